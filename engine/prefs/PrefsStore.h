@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// One stored preference value; the type is part of what is stored.
+using PrefValue = std::variant<int, float, std::string>;
+
+// A back end of the preference store. Every Set must be durable when it returns.
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+    virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const PrefValue& value) = 0;
+    virtual bool Has(const std::string& key) const = 0;
+    virtual void Delete(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    virtual void Save() = 0;
+};
+
+}  // namespace engine
