@@ -24,10 +24,8 @@ void BM_Frame(benchmark::State& state) {
         ticker.StartRoutine(Pending());
     }
     engine.Step();
+    // Time per iteration is the time of one frame.
     for (auto _ : state) engine.Step();
-    state.counters["per_frame_us"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,16 @@ Engine* gCurrent = nullptr;
 std::string Where(const Component& component, const char* hook) {
     return component.TypeName() + "." + hook + " on '" + component.GetGameObject().Name() + "'";
 }
+
+// Runs a component's hook; the place is only named when the hook throws.
+template <typename Call>
+void Guard(Component& component, const char* hook, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogBoundaryException(Where(component, hook), std::current_exception());
+    }
+}
 }  // namespace
 
 Engine::Engine() : scenes_(*this), previous_(gCurrent) { gCurrent = this; }
@@ -106,7 +116,7 @@ void Engine::ForEachRunning(const char* hookName, Hook&& hook) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = order_[i];
         if (!c || c->destroyed_ || !c->created_ || !c->IsActiveAndEnabled()) continue;
-        SafeCall(Where(*c, hookName), [&] { hook(*c); });
+        Guard(*c, hookName, [&] { hook(*c); });
     }
 }
 
@@ -116,7 +126,7 @@ void Engine::RunStarts() {
         Component* c = order_[i];
         if (!c || c->destroyed_ || !c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
-        SafeCall(Where(*c, "Start"), [c] { c->Start(); });
+        Guard(*c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -126,9 +136,9 @@ void Engine::RunUpdates(bool late) {
         Component* c = order_[i];
         if (!c || c->destroyed_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
         if (late) {
-            SafeCall(Where(*c, "LateUpdate"), [c] { c->LateUpdate(); });
+            Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
         } else {
-            SafeCall(Where(*c, "Update"), [c] { c->Update(); });
+            Guard(*c, "Update", [c] { c->Update(); });
         }
     }
 }
@@ -152,7 +162,7 @@ void Engine::RunDueCalls() {
     for (auto& call : due) {
         Component* owner = call.owner.Get();
         if (!owner) continue;
-        SafeCall(Where(*owner, "delayed call"), call.call);
+        Guard(*owner, "delayed call", [&call] { call.call(); });
     }
 }
 
@@ -179,20 +189,20 @@ void Engine::OnComponentAdded(Component& component) {
 void Engine::Create(Component& component) {
     if (component.created_ || component.destroyed_) return;
     component.created_ = true;
-    SafeCall(Where(component, "OnCreate"), [&component] { component.OnCreate(); });
+    Guard(component, "OnCreate", [&component] { component.OnCreate(); });
     if (!component.destroyed_ && component.IsActiveAndEnabled()) Enable(component);
 }
 
 void Engine::Enable(Component& component) {
     if (component.enableCalled_) return;
     component.enableCalled_ = true;
-    SafeCall(Where(component, "OnEnable"), [&component] { component.OnEnable(); });
+    Guard(component, "OnEnable", [&component] { component.OnEnable(); });
 }
 
 void Engine::Disable(Component& component) {
     if (!component.enableCalled_) return;
     component.enableCalled_ = false;
-    SafeCall(Where(component, "OnDisable"), [&component] { component.OnDisable(); });
+    Guard(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 
 void Engine::RefreshEnabled(Component& component) {
@@ -279,7 +289,7 @@ void Engine::DestroyComponentNow(Component& component) {
     if (component.destroyed_) return;
     Disable(component);
     routines_.StopAllFor(&component);
-    if (component.created_) SafeCall(Where(component, "OnDestroy"), [&component] { component.OnDestroy(); });
+    if (component.created_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
     component.destroyed_ = true;
     component.MarkDead();
 }
@@ -393,7 +403,7 @@ void Engine::BuildScene(int sceneHandle, const std::function<void()>& build) {
         Component* c = order_[i];
         if (c->destroyed_ || !c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
-        SafeCall(Where(*c, "Start"), [c] { c->Start(); });
+        Guard(*c, "Start", [c] { c->Start(); });
     }
 }
 

@@ -22,15 +22,14 @@ bool OwnerRunning(const RoutineState& state) {
 }  // namespace
 
 void RoutineScheduler::RunOnce(RoutineState& state) {
-    const std::string where = Where(state);
     try {
         state.Resume();
     } catch (...) {
-        LogBoundaryException(where, std::current_exception());
+        LogBoundaryException(Where(state), std::current_exception());
         state.Stop();
         return;
     }
-    if (auto error = state.TakeError()) LogBoundaryException(where, error);
+    if (auto error = state.TakeError()) LogBoundaryException(Where(state), error);
 }
 
 int RoutineScheduler::Start(Component& owner, Routine routine) {
