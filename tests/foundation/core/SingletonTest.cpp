@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "tests/foundation/core/SceneFixture.h"
 
 namespace {
 
@@ -26,17 +27,7 @@ public:
     void OnCreate() override { seen = &SceneChanger::Instance(); }
 };
 
-class SingletonTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-        engine.Scenes().AddToBuild("Main", [this] { build(); });
-        engine.Scenes().AddToBuild("Gameplay", [this] { build(); });
-    }
-    std::function<void()> build = [] {};
-    engine::Engine engine;
-};
+using SingletonTest = SceneFixture;
 
 TEST_F(SingletonTest, InstanceCreatesPersistentObjectNamedAfterType) {
     SceneChanger& made = SceneChanger::Instance();
