@@ -22,14 +22,17 @@ float EffectTween::Ease(float t) { return t * (2.0f - t); }
 
 engine::Routine EffectTween::MoveLocalY(engine::Transform& transform, float toY, float duration,
                                         std::function<void()> done) {
+    engine::Transform* moved = &transform;
     const float fromY = transform.LocalPosition().y;
-    co_await Run(0.0f, duration, [&transform, fromY, toY](float t) {
-        engine::Vector3 position = transform.LocalPosition();
+    auto apply = [moved, fromY, toY](float t) {
+        engine::Vector3 position = moved->LocalPosition();
         position.y = Lerp(fromY, toY, t);
-        transform.SetLocalPosition(position);
-    }, std::move(done));
+        moved->SetLocalPosition(position);
+    };
+    return Run(0.0f, duration, std::move(apply), std::move(done));
 }
 
 engine::Routine EffectTween::FadeOut(float delay, float duration, float from, std::function<void(float)> setAlpha) {
-    co_await Run(delay, duration, [from, setAlpha = std::move(setAlpha)](float t) { setAlpha(Lerp(from, 0.0f, t)); });
+    auto apply = [from, setAlpha = std::move(setAlpha)](float t) { setAlpha(Lerp(from, 0.0f, t)); };
+    return Run(delay, duration, std::move(apply));
 }
