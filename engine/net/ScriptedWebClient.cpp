@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/net/EnginePoster.h"
+
 namespace engine {
+
+ScriptedWebClient::ScriptedWebClient() : ScriptedWebClient(PostToCurrentEngine()) {}
 
 ScriptedWebClient::ScriptedWebClient(MainThreadPoster poster) : delivery_(std::move(poster)) {}
 

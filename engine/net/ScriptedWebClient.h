@@ -20,6 +20,8 @@ public:
         double timeoutSeconds;
     };
 
+    // Answers on the frames of the engine current now.
+    ScriptedWebClient();
     explicit ScriptedWebClient(MainThreadPoster poster);
 
     // Later scripts for a URL replace earlier ones. latencyFrames below 1 counts as 1.

@@ -1,9 +1,12 @@
 #include "engine/net/WebClient.h"
 
+#include "engine/net/EnginePoster.h"
 #include "engine/net/FileUrlReader.h"
 #include "engine/net/UrlScheme.h"
 
 namespace engine {
+
+WebClient::WebClient() : WebClient(PostToCurrentEngine()) {}
 
 WebClient::WebClient(MainThreadPoster poster)
     : delivery_(std::move(poster)),

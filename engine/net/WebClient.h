@@ -11,6 +11,8 @@ namespace engine {
 // every other scheme an error. Answers come back through the poster, on a later frame.
 class WebClient final : public IWebClient {
 public:
+    // Answers on the frames of the engine current now.
+    WebClient();
     explicit WebClient(MainThreadPoster poster);
 
     WebRequestId Get(const std::string& url, double timeoutSeconds, WebCallback callback) override;
