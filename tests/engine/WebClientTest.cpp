@@ -1,5 +1,6 @@
 #include "engine/net/WebClient.h"
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,10 @@ protected:
     void SetUp() override {
         Log::SetEchoToStderr(false);
         Log::ClearCaptured();
+        // The loopback server must be reached directly, whatever proxy the machine names.
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+            unsetenv(name);
+        }
     }
 
     // Sends one request and runs frames until it answers.
