@@ -1,6 +1,11 @@
 #include "app/GameRunner.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "engine/device/AppFolders.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -8,6 +13,8 @@
 void GameRunner::Configure() {
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (!options_.saveDir.empty()) engine::AppFolders::SetPersistentDataPath(options_.saveDir);
+    engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePrefsStore>(engine::AppFolders::PersistentDataPath()));
 }
 
 bool GameRunner::Bounded(const engine::Engine& engine) const {

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-MainThreadPoster PostTo(Engine& engine) {
-    return [&engine](std::function<void()> action) { engine.Post(std::move(action)); };
-}
+MainThreadPoster PostTo(Engine& engine) { return engine.Poster(); }
 
 MainThreadPoster PostToCurrentEngine() { return PostTo(Engine::Current()); }
 
