@@ -1,0 +1,9 @@
+#pragma once
+
+// Screen shapes: wider than 9:16 counts as a tablet.
+class DeviceChecker {
+public:
+    static constexpr float PhoneRatio = 0.5625f;
+    static bool IsTablet(float width, float height);
+    static bool IsPhone(float width, float height);
+};
