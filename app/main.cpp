@@ -1,6 +1,17 @@
 #include <cstdio>
 
-int main() {
-    std::puts("Vestique");
-    return 0;
+#include "app/AppOptions.h"
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (const auto problem = AppOptions::Parse(argc, argv, options)) {
+        std::fprintf(stderr, "vestique: %s\n%s", problem->c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+    return GameRunner(options).Run();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The game's command line.
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<long> frames;
+    std::optional<float> seconds;
+    std::string dataDir;
+    std::string saveDir;
+    std::optional<std::uint64_t> seed;
+    struct Screenshot {
+        float atSeconds;
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;
+
+    // Parses the arguments; returns the problem, if any.
+    static std::optional<std::string> Parse(int argc, char** argv, AppOptions& out);
+    static const char* Usage();
+};

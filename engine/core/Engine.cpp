@@ -1,0 +1,426 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/SafeCall.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+
+std::string Where(const Component& component, const char* hook) {
+    return component.TypeName() + "." + hook + " on '" + component.GetGameObject().Name() + "'";
+}
+
+// Runs a component's hook; the place is only named when the hook throws.
+template <typename Call>
+void Guard(Component& component, const char* hook, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        LogBoundaryException(Where(component, hook), std::current_exception());
+    }
+}
+}  // namespace
+
+Engine::Engine() : scenes_(*this), previous_(gCurrent) { gCurrent = this; }
+
+Engine::~Engine() {
+    tearingDown_ = true;
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        if (*it && !(*it)->destroyed_ && !(*it)->GetTransform().Parent()) DestroyNow(**it);
+    }
+    routines_.StopAllFor(nullptr);
+    delayedCalls_.clear();
+    Bury();
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!gCurrent) throw std::logic_error("no engine is running");
+    return *gCurrent;
+}
+
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+// ---- frames ----
+
+void Engine::Step(float dt) {
+    Engine* const outer = gCurrent;
+    gCurrent = this;
+    clock_.Advance(std::max(0.0f, dt));
+    DeliverPosted();
+    RunHooks(FramePhase::Input);
+    RunStarts();
+    RunUpdates(false);
+    routines_.Step(clock_.gameTime, clock_.realTime, clock_.frameCount);
+    RunDueCalls();
+    RunHooks(FramePhase::AfterRoutines);
+    RunUpdates(true);
+    RunHooks(FramePhase::AfterLateUpdate);
+    FlushDestroys();
+    scenes_.AdvanceBackgroundLoads();
+    RunHooks(FramePhase::Render);
+    routines_.StepEndOfFrame(clock_.frameCount);
+    FlushDestroys();
+    Bury();
+    gCurrent = outer;
+}
+
+void Engine::StepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Engine::StepSeconds(float seconds, float dt) {
+    if (dt <= 0.0f) return;
+    const double end = clock_.unscaledTime + seconds - dt * 0.5;
+    while (clock_.unscaledTime < end) Step(dt);
+}
+
+void Engine::Post(std::function<void()> callback) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(callback));
+}
+
+void Engine::DeliverPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(postedMutex_);
+        batch.swap(posted_);
+    }
+    for (const auto& callback : batch) SafeCall("posted callback", callback);
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({++nextHookId_, phase, std::move(hook)});
+    return nextHookId_;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    std::erase_if(hooks_, [id](const FrameHook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    const auto snapshot = hooks_;
+    for (const auto& h : snapshot) {
+        if (h.phase == phase) SafeCall("frame hook", h.hook);
+    }
+}
+
+template <typename Hook>
+void Engine::ForEachRunning(const char* hookName, Hook&& hook) {
+    // Components added while this runs wait for the next frame.
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = order_[i];
+        if (!c || c->destroyed_ || !c->created_ || !c->IsActiveAndEnabled()) continue;
+        Guard(*c, hookName, [&] { hook(*c); });
+    }
+}
+
+void Engine::RunStarts() {
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = order_[i];
+        if (!c || c->destroyed_ || !c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guard(*c, "Start", [c] { c->Start(); });
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = order_[i];
+        if (!c || c->destroyed_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (late) {
+            Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        } else {
+            Guard(*c, "Update", [c] { c->Update(); });
+        }
+    }
+}
+
+void Engine::ScheduleCall(Component& owner, float seconds, std::function<void()> call) {
+    delayedCalls_.push_back({WeakRef<Component>(owner), clock_.gameTime + seconds, std::move(call)});
+}
+
+void Engine::RunDueCalls() {
+    const std::size_t count = delayedCalls_.size();
+    std::vector<DelayedCall> due;
+    std::vector<DelayedCall> waiting;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto& call = delayedCalls_[i];
+        if (!call.owner) continue;
+        (clock_.gameTime >= call.at ? due : waiting).push_back(std::move(call));
+    }
+    // Calls scheduled by the due ones join the waiting list.
+    for (std::size_t i = count; i < delayedCalls_.size(); ++i) waiting.push_back(std::move(delayedCalls_[i]));
+    delayedCalls_ = std::move(waiting);
+    for (auto& call : due) {
+        Component* owner = call.owner.Get();
+        if (!owner) continue;
+        Guard(*owner, "delayed call", [&call] { call.call(); });
+    }
+}
+
+// ---- objects and hooks ----
+
+GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* parent) {
+    GameObject& ref = *object;
+    ref.GetTransform().created_ = true;
+    ref.rootOrder_ = nextRootOrder_++;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        ref.GetTransform().parent_ = parent;
+        parent->children_.push_back(&ref.GetTransform());
+        ref.scene_ = parent->GetGameObject().scene_;
+    }
+    return ref;
+}
+
+void Engine::OnComponentAdded(Component& component) {
+    order_.push_back(&component);
+    if (buildDepth_ == 0 && component.owner_->ActiveInHierarchy()) Create(component);
+}
+
+void Engine::Create(Component& component) {
+    if (component.created_ || component.destroyed_) return;
+    component.created_ = true;
+    Guard(component, "OnCreate", [&component] { component.OnCreate(); });
+    if (!component.destroyed_ && component.IsActiveAndEnabled()) Enable(component);
+}
+
+void Engine::Enable(Component& component) {
+    if (component.enableCalled_) return;
+    component.enableCalled_ = true;
+    Guard(component, "OnEnable", [&component] { component.OnEnable(); });
+}
+
+void Engine::Disable(Component& component) {
+    if (!component.enableCalled_) return;
+    component.enableCalled_ = false;
+    Guard(component, "OnDisable", [&component] { component.OnDisable(); });
+}
+
+void Engine::RefreshEnabled(Component& component) {
+    if (!component.created_ || component.destroyed_ || !component.owner_->ActiveInHierarchy()) return;
+    if (component.enabled_) {
+        Enable(component);
+    } else {
+        Disable(component);
+    }
+}
+
+void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
+    const bool now = object.ActiveInHierarchy();
+    if (now != wasActive) Propagate(object, now);
+}
+
+void Engine::OnReparented(GameObject& object, bool wasActive) {
+    if (Transform* parent = object.GetTransform().Parent()) SetSceneOfTree(object, parent->GetGameObject().scene_);
+    if (!object.GetTransform().Parent()) object.rootOrder_ = nextRootOrder_++;
+    OnActiveChanged(object, wasActive);
+}
+
+void Engine::Propagate(GameObject& object, bool becameActive) {
+    // A copy: hooks may add components or children.
+    std::vector<Component*> components;
+    for (const auto& c : object.components_) components.push_back(c.get());
+    for (Component* c : components) {
+        if (c == &object.GetTransform() || c->destroyed_) continue;
+        if (becameActive) {
+            if (buildDepth_ > 0) continue;
+            if (!c->created_) {
+                Create(*c);
+            } else if (c->enabled_) {
+                Enable(*c);
+            }
+        } else {
+            Disable(*c);
+            routines_.StopAllFor(c);
+        }
+    }
+    const auto children = object.GetTransform().Children();
+    for (Transform* child : children) {
+        if (child->GetGameObject().activeSelf_) Propagate(child->GetGameObject(), becameActive);
+    }
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroyed_ || object.pendingDestroy_) return;
+    object.pendingDestroy_ = true;
+    pendingDestroys_.push_back(WeakRef<GameObject>(object));
+}
+
+void Engine::Destroy(Component& component) {
+    if (&component == &component.GetGameObject().GetTransform()) {
+        Destroy(component.GetGameObject());
+        return;
+    }
+    pendingComponentDestroys_.push_back(WeakRef<Component>(component));
+}
+
+void Engine::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.destroyed_) return;
+    const auto children = object.GetTransform().Children();
+    for (Transform* child : children) DestroyNow(child->GetGameObject());
+    for (const auto& c : object.components_) {
+        if (c.get() == &object.GetTransform()) continue;
+        DestroyComponentNow(*c);
+    }
+    object.destroyed_ = true;
+    object.MarkDead();
+    object.GetTransform().Detach();
+    object.GetTransform().MarkDead();
+    for (auto& slot : objects_) {
+        if (slot.get() == &object) {
+            graveyard_.push_back(std::move(slot));
+            break;
+        }
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    if (component.destroyed_) return;
+    Disable(component);
+    routines_.StopAllFor(&component);
+    if (component.created_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
+    component.destroyed_ = true;
+    component.MarkDead();
+}
+
+void Engine::FlushDestroys() {
+    auto components = std::move(pendingComponentDestroys_);
+    pendingComponentDestroys_.clear();
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        DestroyComponentNow(*c);
+        auto& list = c->owner_->components_;
+        for (auto& slot : list) {
+            if (slot.get() == c) {
+                componentGraveyard_.push_back(std::move(slot));
+                break;
+            }
+        }
+        std::erase_if(list, [](const auto& slot) { return !slot; });
+    }
+    auto objects = std::move(pendingDestroys_);
+    pendingDestroys_.clear();
+    for (auto& ref : objects) {
+        if (GameObject* o = ref.Get()) DestroyNow(*o);
+    }
+}
+
+void Engine::Bury() {
+    std::erase_if(order_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(objects_, [](const auto& slot) { return !slot; });
+    std::erase_if(delayedCalls_, [](const DelayedCall& call) { return !call.owner; });
+    graveyard_.clear();
+    componentGraveyard_.clear();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    SetSceneOfTree(object.GetTransform().Root().GetGameObject(), kPersistentScene);
+}
+
+void Engine::SetSceneOfTree(GameObject& object, int sceneHandle) {
+    object.scene_ = sceneHandle;
+    for (Transform* child : object.GetTransform().Children()) SetSceneOfTree(child->GetGameObject(), sceneHandle);
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    for (const auto& o : objects_) {
+        if (o && !o->destroyed_ && o->ActiveInHierarchy() && o->Name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_) {
+        if (o && !o->destroyed_ && o->ActiveInHierarchy() && o->Tag() == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::RootObjects(int sceneHandle) const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (o && !o->destroyed_ && o->scene_ == sceneHandle && !o->GetTransform().Parent()) roots.push_back(o.get());
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const GameObject* a, const GameObject* b) { return a->rootOrder_ < b->rootOrder_; });
+    return roots;
+}
+
+std::size_t Engine::ObjectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o && !o->destroyed_; }));
+}
+
+int Engine::RootSiblingIndex(const GameObject& object) const {
+    const auto roots = RootObjects(object.scene_);
+    const auto it = std::find(roots.begin(), roots.end(), &object);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+void Engine::SetRootSiblingIndex(GameObject& object, int index) {
+    auto roots = RootObjects(object.scene_);
+    std::erase(roots, &object);
+    index = std::clamp(index, 0, static_cast<int>(roots.size()));
+    roots.insert(roots.begin() + index, &object);
+    for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->rootOrder_ = static_cast<long>(i);
+}
+
+// ---- scenes ----
+
+void Engine::UnloadScene(int sceneHandle) {
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+        GameObject* o = it->get();
+        if (o && !o->destroyed_ && o->scene_ == sceneHandle && !o->GetTransform().Parent()) DestroyNow(*o);
+    }
+}
+
+void Engine::BuildScene(int sceneHandle, const std::function<void()>& build) {
+    (void)sceneHandle;
+    const std::size_t first = order_.size();
+    ++buildDepth_;
+    build();
+    --buildDepth_;
+    if (buildDepth_ > 0) return;
+    // All objects exist now: creation hooks in order, then the starts.
+    const std::size_t last = order_.size();
+    for (std::size_t i = first; i < last; ++i) {
+        Component* c = order_[i];
+        if (!c->destroyed_ && c->owner_->ActiveInHierarchy()) Create(*c);
+    }
+    for (std::size_t i = first; i < order_.size(); ++i) {
+        Component* c = order_[i];
+        if (c->destroyed_ || !c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guard(*c, "Start", [c] { c->Start(); });
+    }
+}
+
+// ---- application ----
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachRunning("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachRunning("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    ForEachRunning("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/FrameSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
+
+namespace engine {
+
+// Places in the frame where other engine parts (input, tweens, rendering) plug in.
+enum class FramePhase { Input, AfterRoutines, AfterLateUpdate, Render };
+
+// Owns the clock, the scenes, the objects and the frame loop. One is current at a time; tests make
+// their own and step it frame by frame.
+//
+// A frame: posted callbacks -> input -> starts -> steps (creation order) -> routines and delayed calls
+// -> tweens -> late steps -> deferred destroys -> background scene loads -> render -> end-of-frame
+// routines.
+class Engine {
+public:
+    static constexpr int kPersistentScene = 0;
+    static constexpr float kDefaultDelta = 1.0f / 60.0f;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Step(float dt = kDefaultDelta);
+    void StepFrames(int frames, float dt = kDefaultDelta);
+    void StepSeconds(float seconds, float dt = kDefaultDelta);
+
+    const Clock& GetClock() const { return clock_; }
+    Clock& MutableClock() { return clock_; }
+    FrameSettings& Settings() { return settings_; }
+
+    // Thread-safe; the callback runs on the main thread at the start of the next frame.
+    void Post(std::function<void()> callback);
+
+    template <typename TransformT = Transform>
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
+        auto object = std::make_unique<GameObject>(*this, std::move(name), scenes_.CurrentHandle());
+        object->InstallTransform(std::make_unique<TransformT>());
+        return Register(std::move(object), parent);
+    }
+
+    // Destroys at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    // Keeps the object's root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // The first component of T on an active object, in creation order; its creation hook may not have run yet.
+    template <typename T>
+    T* FindFirst() const {
+        for (const auto& object : objects_) {
+            if (!object || object->destroyed_ || !object->ActiveInHierarchy()) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (!object || object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
+            for (T* c : object->GetComponents<T>()) found.push_back(c);
+        }
+        return found;
+    }
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> RootObjects(int sceneHandle) const;
+    std::size_t ObjectCount() const;
+
+    SceneManager& Scenes() { return scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Called by objects, components and the scene manager.
+    void OnComponentAdded(Component& component);
+    void OnActiveChanged(GameObject& object, bool wasActive);
+    void OnReparented(GameObject& object, bool wasActive);
+    void RefreshEnabled(Component& component);
+    void ScheduleCall(Component& owner, float seconds, std::function<void()> call);
+    void UnloadScene(int sceneHandle);
+    void BuildScene(int sceneHandle, const std::function<void()>& build);
+    int RootSiblingIndex(const GameObject& object) const;
+    void SetRootSiblingIndex(GameObject& object, int index);
+
+private:
+    struct DelayedCall {
+        WeakRef<Component> owner;
+        double at;
+        std::function<void()> call;
+    };
+    struct FrameHook {
+        int id;
+        FramePhase phase;
+        std::function<void()> hook;
+    };
+
+    GameObject& Register(std::unique_ptr<GameObject> object, Transform* parent);
+    void Create(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void Propagate(GameObject& object, bool becameActive);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void SetSceneOfTree(GameObject& object, int sceneHandle);
+    void DeliverPosted();
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunDueCalls();
+    void FlushDestroys();
+    void Bury();
+    template <typename Hook>
+    void ForEachRunning(const char* hookName, Hook&& hook);
+
+    Clock clock_;
+    FrameSettings settings_;
+    SceneManager scenes_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> order_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<WeakRef<GameObject>> pendingDestroys_;
+    std::vector<WeakRef<Component>> pendingComponentDestroys_;
+    std::vector<DelayedCall> delayedCalls_;
+    std::vector<FrameHook> hooks_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    Engine* previous_ = nullptr;
+    long nextRootOrder_ = 0;
+    int nextHookId_ = 0;
+    int buildDepth_ = 0;
+    bool quitRequested_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

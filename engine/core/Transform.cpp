@@ -1,0 +1,123 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+Vector3 RotateZ(const Vector3& v, float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+}  // namespace
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+    for (Transform* child : children_) {
+        if (child->GetGameObject().Name() == childName) return child;
+    }
+    return nullptr;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+void Transform::Detach() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    const Vector3 worldPosition = Position();
+    const Vector3 worldEuler = EulerAngles();
+    const Vector3 worldScale = LossyScale();
+    const bool wasActive = GetGameObject().ActiveInHierarchy();
+    Detach();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetEulerAngles(worldEuler);
+        const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
+        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
+    }
+    GetEngine().OnReparented(GetGameObject(), wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return GetEngine().RootSiblingIndex(GetGameObject());
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) {
+        GetEngine().SetRootSiblingIndex(GetGameObject(), index);
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 1 << 30); }
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return Position() + RotateZ(local.Scaled(LossyScale()), EulerAngles().z);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 unrotated = RotateZ(world - Position(), -EulerAngles().z);
+    const Vector3 scale = LossyScale();
+    return {SafeDivide(unrotated.x, scale.x), SafeDivide(unrotated.y, scale.y), SafeDivide(unrotated.z, scale.z)};
+}
+
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::EulerAngles() const {
+    return parent_ ? parent_->EulerAngles() + localEuler_ : localEuler_;
+}
+
+void Transform::SetEulerAngles(const Vector3& world) {
+    localEuler_ = parent_ ? world - parent_->EulerAngles() : world;
+}
+
+Vector3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale().Scaled(localScale_) : localScale_;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Position, rotation (Euler degrees; only z turns positions) and scale in a hierarchy of objects.
+class Transform : public Component {
+public:
+    Transform* Parent() const { return parent_; }
+    const std::vector<Transform*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    Transform* Find(const std::string& childName) const;
+    Transform& Root();
+
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& other) const;
+
+    const Vector3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    const Vector3& LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(const Vector3& euler) { localEuler_ = euler; }
+    const Vector3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& world);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(const Vector3& world);
+    Vector3 LossyScale() const;
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    void Detach();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Vector3 localEuler_;
+    Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

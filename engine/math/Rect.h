@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// An axis-aligned rectangle: x, y is its minimum corner.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr bool Contains(const Vector2& p) const { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
+    constexpr bool operator==(const Rect& o) const = default;
+};
+
+}  // namespace engine
