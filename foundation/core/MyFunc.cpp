@@ -18,3 +18,8 @@ std::string MyFunc::FormatMoney(long long number) {
     }
     return std::to_string(number);
 }
+
+engine::Vector3 MyFunc::GetRandomPosition(const engine::Vector3& position, float deltaX, float deltaY, float deltaZ) {
+    return {position.x + engine::Random::Range(-deltaX, deltaX), position.y + engine::Random::Range(-deltaY, deltaY),
+            position.z + engine::Random::Range(-deltaZ, deltaZ)};
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/math/Vector3.h"
 #include "engine/random/Random.h"
 
 // Money texts and list helpers.
@@ -18,6 +19,9 @@ public:
 
     // "999", "1.5K", "2.3M": truncated to one decimal in single precision.
     static std::string FormatMoney(long long number);
+
+    // `position` moved by a uniform offset in [-delta, delta] on each axis.
+    static engine::Vector3 GetRandomPosition(const engine::Vector3& position, float deltaX, float deltaY, float deltaZ);
 
     // A uniformly random element; an empty list logs an error and gives a default value.
     template <class T>

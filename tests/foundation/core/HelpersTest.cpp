@@ -6,7 +6,10 @@
 #include "engine/random/Random.h"
 #include "foundation/content/CityType.h"
 #include "foundation/content/RankType.h"
+#include "engine/core/Component.h"
+#include "engine/device/Screen.h"
 #include "foundation/core/CEnumUtils.h"
+#include "foundation/core/DebugExtensions.h"
 #include "foundation/core/DeviceChecker.h"
 #include "foundation/core/Helpers.h"
 
@@ -144,4 +147,22 @@ TEST_F(HelpersTest, EnumUtilsParseByName) {
     EXPECT_EQ(CEnumUtils<CityType>::Parse("", CityType::Milan), CityType::Milan);
     EXPECT_EQ(CEnumUtils<CityType>::Parse("Atlantis"), CityType::Default);
     EXPECT_EQ(Log::Count(LogLevel::Error, "Atlantis"), 1);
+}
+
+TEST_F(HelpersTest, ScreenShapeFollowsTheEngineScreen) {
+    engine::Screen::SetSize(1080, 1920);
+    EXPECT_TRUE(DeviceChecker::IsPhone());
+    engine::Screen::SetSize(1200, 1600);
+    EXPECT_TRUE(DeviceChecker::IsTablet());
+    engine::Screen::Reset();
+}
+
+namespace {
+class ScoreBoard : public engine::Component {};
+}  // namespace
+
+TEST_F(HelpersTest, ComponentLogLinesCarryTheClassName) {
+    ScoreBoard board;
+    DebugExtensions::LogWarning(board, "Special MODE: True");
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "[ScoreBoard] Special MODE: True"), 1);
 }
