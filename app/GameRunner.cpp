@@ -1,13 +1,28 @@
 #include "app/GameRunner.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "engine/device/AppFolders.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "platform/events/EventLog.h"
+#include "platform/firebase/RemoteConfig.h"
 
 void GameRunner::Configure() {
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (!options_.saveDir.empty()) engine::AppFolders::SetPersistentDataPath(options_.saveDir);
+    const auto saveFolder = engine::AppFolders::PersistentDataPath();
+    engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePrefsStore>(saveFolder));
+    platform::EventLog::OpenFolder(saveFolder);
+    auto remoteConfig = std::make_unique<platform::SimulatedRemoteConfig>();
+    remoteConfig->SetDataFolder(engine::Resources::DataRoot());
+    remoteConfig->SetSaveFolder(saveFolder);
+    platform::RemoteConfig::Use(std::move(remoteConfig));
 }
 
 bool GameRunner::Bounded(const engine::Engine& engine) const {
