@@ -85,6 +85,23 @@ void SdlRenderContext::Outline(const PixelBox& box, const Color& color) {
     Blend({box.x1 - 1, box.y0 + 1, box.x1, box.y1 - 1}, color);
 }
 
+void SdlRenderContext::Stamp(SDL_Surface& glyphs, int left, int top, std::uint32_t alpha) {
+    // Text may run past its own area; only the clip stack cuts it.
+    const PixelBox box = Clipped({left, top, left + glyphs.w, top + glyphs.h});
+    if (box.Empty() || SDL_LockSurface(&glyphs) != 0) return;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs.pixels) +
+                                                                  (y - top) * glyphs.pitch);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_.pixels) + y * target_.pitch);
+        for (int x = box.x0; x < box.x1; ++x) {
+            const std::uint32_t src = from[x - left];
+            const std::uint32_t a = ((src >> 24) * alpha + 127) / 255;
+            if (a != 0) row[x] = Mix(row[x], (src >> 16) & 0xFF, (src >> 8) & 0xFF, src & 0xFF, a);
+        }
+    }
+    SDL_UnlockSurface(&glyphs);
+}
+
 void SdlRenderContext::Clear(const Color& color) {
     SDL_FillRect(&target_, nullptr, ToArgb(color));
 }
@@ -122,21 +139,16 @@ void SdlRenderContext::DrawText(const std::string& text, const Rect& area, const
                                                               : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* rendered = oneLine ? TTF_RenderUTF8_Blended(font, plain.c_str(), ink)
                                     : TTF_RenderUTF8_Blended_Wrapped(font, plain.c_str(), ink, wrap);
+    if (rendered && rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        rendered = converted;
+    }
     if (!rendered) return;
-    SDL_SetSurfaceAlphaMod(rendered, Channel(color.a));
-    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
     const PixelBox box = ToPixels(area);
     const int freeWidth = (box.x1 - box.x0) - rendered->w;
     const int x = align == TextAlign::Left ? box.x0 : align == TextAlign::Right ? box.x0 + freeWidth : box.x0 + freeWidth / 2;
-    SDL_Rect destination{x, box.y0 + ((box.y1 - box.y0) - rendered->h) / 2, rendered->w, rendered->h};
-    // Text may run past its own area; only the clip stack cuts it.
-    const PixelBox clip = Clipped({0, 0, target_.w, target_.h});
-    if (!clip.Empty()) {
-        const SDL_Rect clipRect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
-        SDL_SetClipRect(&target_, &clipRect);
-        SDL_BlitSurface(rendered, nullptr, &target_, &destination);
-        SDL_SetClipRect(&target_, nullptr);
-    }
+    Stamp(*rendered, x, box.y0 + ((box.y1 - box.y0) - rendered->h) / 2, Channel(color.a));
     SDL_FreeSurface(rendered);
 }
 

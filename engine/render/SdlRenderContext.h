@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ private:
     PixelBox Clipped(PixelBox box) const;
     void Blend(const PixelBox& box, const Color& color);
     void Outline(const PixelBox& box, const Color& color);
+    // Blends rendered glyphs (32-bit ARGB) at this place.
+    void Stamp(SDL_Surface& glyphs, int left, int top, std::uint32_t alpha);
 
     SDL_Surface& target_;
     std::shared_ptr<FontCache> fonts_;
