@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/render/Texture2D.h"
 
-class Texture2D;
+namespace engine {
 
 // PNG pictures through libpng: 8-bit RGBA, rows top to bottom.
 class PngFile {
