@@ -2,18 +2,23 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <memory>
 
 #include "app/GameWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
+#include "engine/device/AppFolders.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ScreenshotSchedule.h"
 #include "engine/resources/Resources.h"
+#include "platform/events/EventLog.h"
+#include "platform/firebase/RemoteConfig.h"
 
 namespace {
 
@@ -30,7 +35,14 @@ std::vector<engine::ScreenshotSchedule::Shot> Shots(const AppOptions& options) {
 void GameRunner::Configure() {
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    if (!options_.saveDir.empty()) engine::AppFolders::SetPersistentDataPath(options_.saveDir);
+    const auto saveFolder = engine::AppFolders::PersistentDataPath();
+    engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePrefsStore>(saveFolder));
+    platform::EventLog::OpenFolder(saveFolder);
+    auto remoteConfig = std::make_unique<platform::SimulatedRemoteConfig>();
+    remoteConfig->SetDataFolder(engine::Resources::DataRoot());
+    remoteConfig->SetSaveFolder(saveFolder);
+    platform::RemoteConfig::Use(std::move(remoteConfig));
 }
 
 bool GameRunner::Bounded(const engine::Engine& engine) const {

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 

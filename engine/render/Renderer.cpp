@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/render/SdlRenderContext.h"
 #include "engine/render/Texture2D.h"
 

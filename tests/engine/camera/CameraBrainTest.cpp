@@ -4,7 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteRenderer.h"
 

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 namespace {

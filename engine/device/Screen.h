@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Rect.h"
 
 namespace engine {
 
-// The device screen the game draws on, in pixels: the window's or the headless frame's size and
-// the safe area (origin top left, y down). Set by whoever opens the frame; tests reset it.
+// The screen's size in pixels and the part of it that no notch or rounded corner covers.
 class Screen {
 public:
     static constexpr int kDefaultWidth = 540;
@@ -13,12 +14,19 @@ public:
 
     static int Width();
     static int Height();
-    static Rect SafeArea();
-
-    // A new size also makes the safe area the whole screen.
     static void SetSize(int width, int height);
+    // The whole screen unless a safe area was set.
+    static Rect SafeArea();
     static void SetSafeArea(const Rect& area);
     static void Reset();
+
+private:
+    struct State {
+        int width = kDefaultWidth;
+        int height = kDefaultHeight;
+        std::optional<Rect> safeArea;
+    };
+    static State& Self();
 };
 
 }  // namespace engine
