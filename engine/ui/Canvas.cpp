@@ -26,7 +26,8 @@ RectTransform* Canvas::Rect() const { return dynamic_cast<RectTransform*>(&GetTr
 void Canvas::Refresh() {
     RectTransform* rect = Rect();
     if (!rect) {
-        Log::Error("Canvas " + GetGameObject().Name() + " needs a rect transform");
+        if (!missingRectLogged_) Log::Error("Canvas " + GetGameObject().Name() + " needs a rect transform");
+        missingRectLogged_ = true;
         return;
     }
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;

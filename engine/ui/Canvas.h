@@ -37,6 +37,9 @@ public:
     static std::vector<Canvas*> RootCanvasesInDrawOrder(const Engine& engine);
     // The highest sorting order among the active canvases; none -> fallback.
     static int HighestSortingOrder(const Engine& engine, int fallback);
+
+private:
+    bool missingRectLogged_ = false;
 };
 
 }  // namespace engine

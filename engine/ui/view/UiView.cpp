@@ -14,12 +14,10 @@ void UiView::OnEnable() {
 }
 
 void UiView::OnDisable() {
-    // Deactivated from outside mid-way: the routine is gone, so the view counts as hidden.
+    // Deactivated from outside (or torn down): the routine is gone and the view counts as hidden,
+    // without telling listeners that may be going too.
     routine_ = 0;
-    if (state_ != State::Hidden) {
-        state_ = State::Hidden;
-        onHidden_.Invoke();
-    }
+    state_ = State::Hidden;
 }
 
 double UiView::Now() const {

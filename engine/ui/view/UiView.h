@@ -11,7 +11,7 @@ class CanvasGroup;
 // A screen or popup that shows and hides over set durations on the engine clock (scaled game time,
 // or unscaled time when its setting says so). Showing activates its object; a finished hide
 // deactivates it. With fade set, a canvas group on the object fades along. An object activated
-// from outside counts as shown; one deactivated from outside as hidden.
+// from outside counts as shown; one deactivated from outside as hidden, without the hidden event.
 class UiView : public Component {
 public:
     enum class State { Hidden, Showing, Shown, Hiding };
