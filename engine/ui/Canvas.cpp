@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/SafeAreaFitter.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 

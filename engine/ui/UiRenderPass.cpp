@@ -4,7 +4,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiTree.h"
 
