@@ -17,6 +17,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenshotSchedule.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderPass.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/RemoteConfig.h"
 
@@ -87,6 +89,11 @@ int GameRunner::Run() {
     engine::Renderer renderer(engine);
     engine::Input input(engine);
     engine::ScreenshotSchedule screenshots(Shots(options_));
+    renderer.AddPass(std::make_unique<engine::UiRenderPass>(engine));
+    // Taps reach the UI's event system of whatever scene is loaded.
+    input.Tapped().Add([&engine](engine::Vector2 at) {
+        if (auto* events = engine::EventSystem::Current(engine)) events->Tap(at.x, at.y);
+    });
     if (setup_) setup_(engine, renderer);
     if (engine.Scenes().SceneCountInBuildSettings() == 0) {
         engine::Log::Info("No scenes in the build; nothing to run.");
