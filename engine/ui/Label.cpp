@@ -1,12 +1,12 @@
 #include "engine/ui/Label.h"
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine {
 
-std::string Label::PlainText() const { return RichText::StripTags(text_); }
+std::string Label::PlainText() const { return RichText::Strip(text_); }
 
 void Label::Draw(UiDrawContext& context) const {
     const RectTransform* rect = Rect();
