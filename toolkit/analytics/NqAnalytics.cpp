@@ -47,14 +47,9 @@ private:
     int propertySession_ = -1;
 };
 
-NotStartedHost& NotStarted() {
-    static NotStartedHost host;
-    return host;
-}
-
 }  // namespace
 
-NqAnalytics::NqAnalytics() {
+NqAnalytics::NqAnalytics() : notStarted_(std::make_unique<NotStartedHost>()) {
     if (!registered) registered = this;
 }
 
@@ -66,9 +61,9 @@ NqAnalytics* NqAnalytics::Instance() { return registered; }
 
 void NqAnalytics::SetHost(NqAnalyticsHost* host) { host_ = host; }
 
-const NqAnalyticsHost& NqAnalytics::Host() const { return host_ ? *host_ : NotStarted(); }
+const NqAnalyticsHost& NqAnalytics::Host() const { return host_ ? *host_ : *notStarted_; }
 
-NqAnalyticsHost& NqAnalytics::Host() { return host_ ? *host_ : NotStarted(); }
+NqAnalyticsHost& NqAnalytics::Host() { return host_ ? *host_ : *notStarted_; }
 
 NqAnalytics::Parameters NqAnalytics::DaySession() const {
     return {{Param(ParamEventTracking::day), Host().UserActiveDay()},
