@@ -1,13 +1,10 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -39,17 +36,6 @@ void Component::InvokeLater(float seconds, std::function<void()> operation) {
     owner_->GetEngine().ScheduleCall(*this, seconds, std::move(operation));
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // The plain type name, without namespaces or template arguments' namespaces before it.
-    const auto template_start = name.find('<');
-    const auto last_colon = name.rfind("::", template_start);
-    if (last_colon != std::string::npos) name = name.substr(last_colon + 2);
-    return name;
-}
+std::string Component::TypeName() const { return PlainTypeName(typeid(*this)); }
 
 }  // namespace engine

@@ -79,17 +79,17 @@ void Engine::StepSeconds(float seconds, float dt) {
     while (clock_.unscaledTime < end) Step(dt);
 }
 
-void Engine::Post(std::function<void()> callback) {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(callback));
+void Engine::Post(std::function<void()> callback) { posted_->Push(std::move(callback)); }
+
+std::function<void(std::function<void()>)> Engine::Poster() const {
+    std::weak_ptr<PostQueue> queue = posted_;
+    return [queue](std::function<void()> callback) {
+        if (auto alive = queue.lock()) alive->Push(std::move(callback));
+    };
 }
 
 void Engine::DeliverPosted() {
-    std::vector<std::function<void()>> batch;
-    {
-        std::lock_guard lock(postedMutex_);
-        batch.swap(posted_);
-    }
+    const auto batch = posted_->Drain();
     for (const auto& callback : batch) SafeCall("posted callback", callback);
 }
 

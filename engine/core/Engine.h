@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FrameSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PostQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -49,6 +50,8 @@ public:
 
     // Thread-safe; the callback runs on the main thread at the start of the next frame.
     void Post(std::function<void()> callback);
+    // A poster for other threads that outlives the engine safely: after the engine is gone it drops.
+    std::function<void(std::function<void()>)> Poster() const;
 
     template <typename TransformT = Transform>
     GameObject& CreateObject(std::string name, Transform* parent = nullptr) {
@@ -151,8 +154,7 @@ private:
     std::vector<WeakRef<Component>> pendingComponentDestroys_;
     std::vector<DelayedCall> delayedCalls_;
     std::vector<FrameHook> hooks_;
-    std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
+    std::shared_ptr<PostQueue> posted_ = std::make_shared<PostQueue>();
     Engine* previous_ = nullptr;
     long nextRootOrder_ = 0;
     int nextHookId_ = 0;

@@ -192,6 +192,20 @@ TEST_F(EngineTest, PostedCallbacksRunOnTheNextFrameNotInsideTheCall) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST(EnginePosterTest, PosterDropsCallbacksOnceItsEngineIsGone) {
+    std::function<void(std::function<void()>)> poster;
+    int runs = 0;
+    {
+        Engine engine;
+        poster = engine.Poster();
+        poster([&] { ++runs; });
+        engine.Step();
+        EXPECT_EQ(runs, 1);
+    }
+    poster([&] { ++runs; });  // must not touch the destroyed engine
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(EngineTest, ReparentKeepsWorldPositionWhenAsked) {
     auto& parent = engine.CreateObject("parent");
     parent.GetTransform().SetPosition({10, 0, 0});

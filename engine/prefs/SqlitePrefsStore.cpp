@@ -1,0 +1,214 @@
+#include "engine/prefs/SqlitePrefsStore.h"
+
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr std::string_view kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr std::string_view kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
+constexpr std::string_view kSelectAll = "SELECT key, type, value FROM prefs";
+
+constexpr const char* kInt = "int";
+constexpr const char* kFloat = "float";
+constexpr const char* kString = "string";
+
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A name beside the file that nothing has taken yet.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".corrupt-" + TimeStamp();
+    std::filesystem::path aside = base;
+    for (int n = 1; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+void BindValue(SqliteStatement& statement, const PrefValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        statement.Bind(2, std::string_view(kInt));
+        statement.Bind(3, static_cast<long long>(*i));
+    } else if (const float* f = std::get_if<float>(&value)) {
+        // Widening to double is exact; NaN is stored as NULL, which reads back as NaN.
+        statement.Bind(2, std::string_view(kFloat));
+        statement.Bind(3, static_cast<double>(*f));
+    } else {
+        statement.Bind(2, std::string_view(kString));
+        statement.Bind(3, std::string_view(std::get<std::string>(value)));
+    }
+}
+
+std::optional<PrefValue> ReadValue(const SqliteStatement& row) {
+    const std::string type = row.ColumnText(1);
+    const int stored = row.ColumnType(2);
+    if (type == kInt && stored == SQLITE_INTEGER) {
+        const long long value = row.ColumnInt(2);
+        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+        return PrefValue(static_cast<int>(value));
+    }
+    if (type == kFloat && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+        return PrefValue(static_cast<float>(row.ColumnDouble(2)));
+    }
+    if (type == kFloat && stored == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+    if (type == kString && stored == SQLITE_TEXT) return PrefValue(row.ColumnText(2));
+    return std::nullopt;
+}
+
+}  // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path folder) : file_(folder / kFileName) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (OpenFile()) return;
+    if (!IsBusy(db_.ErrorCode()) && std::filesystem::exists(file_, ec)) {
+        db_.Close();
+        MoveAside();
+        if (OpenFile()) return;
+    }
+    Log::Error("[PlayerPrefs] Could not open the preference store " + file_.string() + ": " + problem_ +
+               "; preferences are kept in memory only");
+    db_.Close();
+}
+
+bool SqlitePrefsStore::OpenFile() {
+    values_.clear();
+    problem_.clear();
+    if (db_.Open(file_) && Configure() && LoadRows()) return true;
+    if (problem_.empty()) problem_ = db_.ErrorText();
+    upsert_ = {};
+    delete_ = {};
+    deleteAll_ = {};
+    values_.clear();
+    return false;
+}
+
+bool SqlitePrefsStore::Configure() {
+    sqlite3* db = db_.Handle();
+    sqlite3_busy_timeout(db, 2000);
+    // Until the file proves to be ours, closing must not fold a journal into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!CheckFile()) return false;
+    const auto mode = db_.QueryText("PRAGMA journal_mode=WAL");
+    if (!mode) return false;
+    if (*mode != "wal") Log::Warning("[PlayerPrefs] The preference store runs without WAL (journal mode " + *mode + ")");
+    if (!db_.Exec("PRAGMA synchronous=FULL") || !db_.Exec(kSchema)) return false;
+    upsert_ = SqliteStatement(db, kUpsert);
+    delete_ = SqliteStatement(db, kDelete);
+    deleteAll_ = SqliteStatement(db, kDeleteAll);
+    if (!upsert_.Valid() || !delete_.Valid() || !deleteAll_.Valid()) return false;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+
+// Reads only: the file must be sound and any prefs table in it must be of our shape.
+bool SqlitePrefsStore::CheckFile() {
+    const auto check = db_.QueryText("PRAGMA integrity_check");
+    if (!check) return false;
+    if (*check != "ok") {
+        problem_ = "integrity check failed: " + *check;
+        return false;
+    }
+    const auto tables = db_.QueryText("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'prefs'");
+    if (!tables) return false;
+    if (*tables == "0") return true;
+    if (SqliteStatement(db_.Handle(), kSelectAll).Valid()) return true;
+    problem_ = std::string("its prefs table is not a preference table: ") + sqlite3_errmsg(db_.Handle());
+    return false;
+}
+
+bool SqlitePrefsStore::LoadRows() {
+    SqliteStatement rows(db_.Handle(), kSelectAll);
+    int rc = rows.Step();
+    for (; rc == SQLITE_ROW; rc = rows.Step()) LoadRow(rows);
+    if (rc == SQLITE_DONE) return true;
+    problem_ = std::string("reading the rows failed: ") + sqlite3_errmsg(db_.Handle());
+    return false;
+}
+
+void SqlitePrefsStore::LoadRow(const SqliteStatement& row) {
+    std::string key = row.ColumnText(0);
+    auto value = ReadValue(row);
+    // A row we cannot read stays in the file untouched until the game writes that key again.
+    if (!value) {
+        Log::Error("[PlayerPrefs] Skipping unreadable stored value of key " + key);
+        return;
+    }
+    values_.insert_or_assign(std::move(key), std::move(*value));
+}
+
+void SqlitePrefsStore::MoveAside() {
+    const std::filesystem::path aside = AsideName(file_);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        Log::Error("[PlayerPrefs] Preference store " + file_.string() + " is unreadable (" + problem_ +
+                   ") and could not be moved aside: " + ec.message());
+        return;
+    }
+    // Journal files belong to the moved file; a fresh store must never replay them.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path journal = file_.string() + suffix;
+        if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, aside.string() + suffix, ec);
+    }
+    Log::Error("[PlayerPrefs] Preference store " + file_.string() + " is unreadable (" + problem_ +
+               "); moved aside to " + aside.string() + " and started a fresh store");
+}
+
+void SqlitePrefsStore::Report(const std::string& action, const std::string& key) {
+    Log::Error("[PlayerPrefs] Could not " + action + " key " + key + " in " + file_.string() + ": " +
+               sqlite3_errmsg(db_.Handle()));
+}
+
+std::optional<PrefValue> SqlitePrefsStore::Get(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool SqlitePrefsStore::Has(const std::string& key) const { return values_.count(key) != 0; }
+
+void SqlitePrefsStore::Set(const std::string& key, const PrefValue& value) {
+    values_.insert_or_assign(key, value);
+    if (!db_.IsOpen()) return;
+    upsert_.Bind(1, std::string_view(key));
+    BindValue(upsert_, value);
+    if (!upsert_.Run()) Report("save", key);
+}
+
+void SqlitePrefsStore::Delete(const std::string& key) {
+    values_.erase(key);
+    if (!db_.IsOpen()) return;
+    delete_.Bind(1, std::string_view(key));
+    if (!delete_.Run()) Report("delete", key);
+}
+
+void SqlitePrefsStore::DeleteAll() {
+    values_.clear();
+    if (!db_.IsOpen()) return;
+    if (!deleteAll_.Run()) Report("delete", "(all)");
+}
+
+}  // namespace engine

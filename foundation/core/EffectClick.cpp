@@ -1,0 +1,11 @@
+#include "foundation/core/EffectClick.h"
+
+#include "foundation/core/ObjectPoolBase.h"
+
+void EffectClick::Play() {
+    if (ParticlePlayer* burst = particle.Get()) {
+        burst->GetGameObject().SetActive(true);
+        burst->Play();
+    }
+    ObjectPoolBase<EffectClick>::ReturnToPoolAfter(*this, 1.0f);
+}

@@ -1,0 +1,5 @@
+#include "foundation/core/EffectTMPUIPool.h"
+
+void EffectTMPUIPool::Spawn(engine::Transform& origin, const std::string& str) {
+    if (auto* effect = GetObjectFromPool()) effect->Play(origin, str);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+// The currencies in the preference store. Every set announces itself through VEvents: the spend
+// or take event before the new balance is stored, the change event after.
+class ResourcesManager {
+public:
+    static constexpr const char* CoinKey = "Coin";
+    static constexpr const char* StarKey = "Star";
+    static constexpr const char* GemKey = "Gem";
+    static constexpr int DefaultCoin = 100;
+
+    static int Coin();
+    static void SetCoin(int value);
+    static int Star();
+    static void SetStar(int value);
+    static int Gem();
+    static void SetGem(int value);
+
+private:
+    static void SetSpendable(const char* key, int defaultValue, int value, engine::Event<>& spend,
+                             engine::Event<>& take, engine::Event<int>& change);
+};

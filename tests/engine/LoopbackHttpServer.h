@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+// A tiny HTTP server on 127.0.0.1 for the web client's tests: fixed answers per path, and a path
+// that never answers. Serves until destroyed.
+class LoopbackHttpServer {
+public:
+    struct Answer {
+        int status;
+        std::string body;
+    };
+
+    explicit LoopbackHttpServer(std::map<std::string, Answer> answers);
+    ~LoopbackHttpServer();
+
+    std::string Url(const std::string& path) const;
+    static constexpr const char* kHangPath = "/hang";
+
+private:
+    void Serve();
+
+    std::map<std::string, Answer> answers_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/net/WebClient.h"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "tests/engine/LoopbackHttpServer.h"
+#include "tests/support/ManualMainThread.h"
+
+namespace engine {
+namespace {
+
+const std::string kFixture = std::string(VESTIQUE_SOURCE_DIR) + "/tests/fixtures/net/probe page.json";
+const std::string kFixtureUrl = "file://" + std::string(VESTIQUE_SOURCE_DIR) + "/tests/fixtures/net/probe%20page.json";
+
+class WebClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        Log::ClearCaptured();
+        // The loopback server must be reached directly, whatever proxy the machine names.
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+            unsetenv(name);
+        }
+    }
+
+    // Sends one request and runs frames until it answers.
+    std::optional<WebResponse> Fetch(const std::string& url, double timeout = 5) {
+        std::optional<WebResponse> answer;
+        client.Get(url, timeout, [&](const WebResponse& r) { answer = r; });
+        EXPECT_FALSE(answer) << "answered inside Get";
+        frames.RunFramesUntil([&] { return answer.has_value(); });
+        return answer;
+    }
+
+    vestique_test::ManualMainThread frames;
+    WebClient client{frames.Poster()};
+};
+
+TEST_F(WebClientTest, FileUrlAnswersOnTheNextFrameNeverInsideTheCall) {
+    std::optional<WebResponse> answer;
+    client.Get(kFixtureUrl, 0, [&](const WebResponse& r) { answer = r; });
+    EXPECT_FALSE(answer);
+    frames.RunFrame();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->ok);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->text, "{\"probe\":\"ok\"}\n");
+    EXPECT_TRUE(answer->error.empty());
+}
+
+TEST_F(WebClientTest, BadFileUrlsAndOtherSchemesFailWithAnError) {
+    const std::vector<std::string> urls = {
+             std::string("file:///no/such/file.json"),
+             "file://" + std::string(VESTIQUE_SOURCE_DIR) + "/tests",  // a folder
+             std::string("file://elsewhere/etc/hostname"),              // another host
+             std::string("file:relative.json"),
+             std::string("file:///bad%zzescape"),
+             std::string("ftp://127.0.0.1/file"),
+             std::string("javascript:alert(1)"),
+             std::string("gopher://127.0.0.1/"),
+             std::string("no scheme at all"),
+             std::string(""),
+    };
+    for (const std::string& url : urls) {
+        SCOPED_TRACE(url);
+        const auto answer = Fetch(url);
+        ASSERT_TRUE(answer);
+        EXPECT_FALSE(answer->ok);
+        EXPECT_FALSE(answer->error.empty());
+        EXPECT_TRUE(answer->text.empty());
+    }
+}
+
+TEST_F(WebClientTest, CancelledOrOrphanedRequestsNeverCallBack) {
+    int calls = 0;
+    const auto id = client.Get(kFixtureUrl, 0, [&](const WebResponse&) { ++calls; });
+    client.Cancel(id);
+    {
+        WebClient shortLived(frames.Poster());
+        shortLived.Get(kFixtureUrl, 0, [&](const WebResponse&) { ++calls; });
+    }
+    frames.RunFrame();
+    frames.RunFrame();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(WebClientTest, AThrowingCallbackIsLoggedAndTheNextStillRuns) {
+    bool second = false;
+    client.Get(kFixtureUrl, 0, [](const WebResponse&) { throw std::runtime_error("boom"); });
+    client.Get(kFixtureUrl, 0, [&](const WebResponse&) { second = true; });
+    frames.RunFrame();
+    EXPECT_TRUE(second);
+    EXPECT_EQ(Log::Count(LogLevel::Error, "boom"), 1);
+}
+
+TEST_F(WebClientTest, LoopbackHttpAnswersStatusesAndTimesOut) {
+    LoopbackHttpServer server({{"/ok", {200, "pong"}}, {"/gone", {404, "not here"}}, {"/broken", {503, "later"}}});
+
+    const auto ok = Fetch(server.Url("/ok"));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->ok);
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(ok->text, "pong");
+
+    for (const char* path : {"/gone", "/broken"}) {
+        const auto failed = Fetch(server.Url(path));
+        ASSERT_TRUE(failed);
+        EXPECT_FALSE(failed->ok);
+        EXPECT_GE(failed->status, 400);
+        EXPECT_FALSE(failed->error.empty());
+    }
+
+    const auto slow = Fetch(server.Url(LoopbackHttpServer::kHangPath), 0.2);
+    ASSERT_TRUE(slow);
+    EXPECT_FALSE(slow->ok);
+    EXPECT_EQ(slow->status, 0);
+    EXPECT_FALSE(slow->error.empty());
+}
+
+TEST_F(WebClientTest, AbandonedTransferNeverAnswersAndOthersStillDo) {
+    LoopbackHttpServer server({{"/ok", {200, "pong"}}});
+    int hungCalls = 0;
+    const auto hung = client.Get(server.Url(LoopbackHttpServer::kHangPath), 0, [&](const WebResponse&) { ++hungCalls; });
+    const auto ok = Fetch(server.Url("/ok"));
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->ok);
+    client.Cancel(hung);
+    frames.RunFrame();
+    EXPECT_EQ(hungCalls, 0);
+}
+
+TEST_F(WebClientTest, NothingListeningFailsQuickly) {
+    const auto answer = Fetch("http://127.0.0.1:1/", 2);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->ok);
+    EXPECT_FALSE(answer->error.empty());
+}
+
+}  // namespace
+}  // namespace engine
