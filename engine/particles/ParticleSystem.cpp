@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SceneView.h"
 
 namespace engine {
 namespace {
@@ -116,6 +118,21 @@ void ParticleSystem::Draw(RenderContext& context, const Rect& area) const {
                         centre.y + std::sin(angle) * distance - kParticleSize * 0.5f, kParticleSize, kParticleSize};
         context.DrawPicture(GetGameObject().Name(), spot, startColor.WithAlpha(startColor.a * (1.0f - share)));
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ParticleSystem::DrawScene(RenderContext& context, const SceneView& view) {
+    if (ages_.empty()) return;
+    const Vector3 position = GetTransform().Position();
+    const auto centre = view.WorldToPixel(position);
+    if (!centre) return;
+    const float unit = view.PixelsPerUnitAt(position);
+    const float width = spread.x * unit;
+    const float height = spread.y * unit;
+    Draw(context, {centre->x - width * 0.5f, centre->y - height * 0.5f, width, height});
 }
 
 }  // namespace engine

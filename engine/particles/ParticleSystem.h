@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/particles/ParticleRecord.h"
+#include "engine/render/SceneDrawable.h"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ class RenderContext;
 // A particle effect without art: it emits for its duration (or endlessly when looping), each particle
 // lives startLifetime seconds on the engine clock, and it stays alive while emitting or while any
 // particle lives. Every play, stop, clear and emit is recorded.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public SceneDrawable {
 public:
     float duration = 1.0f;
     bool loop = false;
@@ -25,6 +27,8 @@ public:
     int maxParticles = 1000;
     bool useUnscaledTime = false;
     Color startColor = Color::White();
+    // How far the particles spread in the scene, in world units around the object.
+    Vector2 spread{2.0f, 2.0f};
 
     // Starts emitting from the beginning (nothing when already emitting); children too.
     void Play(bool withChildren = true);
@@ -46,6 +50,7 @@ public:
     void Update() override;
     // The living particles as small pictures named after the effect's object, spread over the area.
     void Draw(RenderContext& context, const Rect& area) const;
+    void DrawScene(RenderContext& context, const SceneView& view) override;
 
 private:
     std::vector<ParticleSystem*> Children() const;

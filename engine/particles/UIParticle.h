@@ -2,24 +2,28 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class ParticleSystem;
 class RenderContext;
 
-// Shows the particle systems of its object and its children inside the interface, and plays them.
-class UIParticle : public Component {
+// Shows the particle systems of its object and its children inside the interface (drawn by the canvas
+// in its rectangle), and plays them.
+class UIParticle : public Graphic {
 public:
     float scale = 1.0f;
+
+    UIParticle() { raycastTarget = false; }
 
     void Play();
     void Stop();
     bool IsAlive() const;
     std::vector<ParticleSystem*> Systems() const;
-    void Draw(RenderContext& context, const Rect& area) const;
+    void Draw(UiDrawContext& context) const override;
+    void Draw(RenderContext& context, const engine::Rect& area) const;
 };
 
 }  // namespace engine

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <string>
-
+#include "engine/math/Vector2.h"
+#include "engine/render/SceneDrawable.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 
 namespace engine {
 
-// The skeleton renderer of the scene, drawn by its sorting layer and its order within the layer.
-class SkeletonAnimation : public SkeletonRenderer {
+// The skeleton renderer of the scene: drawn by the scene pass by its sorting layer and order, standing
+// on its object's position, size world units times the object's scale.
+class SkeletonAnimation : public SkeletonRenderer, public SceneDrawable {
 public:
-    const std::string& SortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string layer) { sortingLayerName_ = std::move(layer); }
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    Vector2 size{4.0f, 8.0f};
 
-private:
-    std::string sortingLayerName_ = "Default";
-    int sortingOrder_ = 0;
+    void DrawScene(RenderContext& context, const SceneView& view) override;
 };
 
 }  // namespace engine

@@ -15,31 +15,10 @@
 #include "engine/skeleton/SkeletonTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
+#include "tests/support/RecordingRenderContext.h"
 
 namespace engine {
 namespace {
-
-// Keeps what was drawn, in order.
-class RecordingContext : public RenderContext {
-public:
-    struct Picture {
-        std::string name;
-        Rect area;
-        Color tint;
-    };
-    int Width() const override { return 400; }
-    int Height() const override { return 800; }
-    void FillRect(const Rect&, const Color&) override {}
-    void DrawPicture(const std::string& name, const Rect& area, const Color& tint, float) override {
-        pictures.push_back({name, area, tint});
-    }
-    void DrawText(const std::string& text, const Rect&, const Color&, int, TextAlign) override { texts.push_back(text); }
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-
-    std::vector<Picture> pictures;
-    std::vector<std::string> texts;
-};
 
 class SkeletonRendererTest : public ::testing::Test {
 protected:
@@ -51,7 +30,11 @@ protected:
     void TearDown() override { TweenManager::Reset(); }
 
     Engine engine;
-    RecordingContext context;
+    RecordingRenderContext context;
+
+    std::vector<RecordingRenderContext::Call> Pictures() const {
+        return context.CallsOf(RecordingRenderContext::Kind::Picture);
+    }
 };
 
 TEST_F(SkeletonRendererTest, DrawsTheShownSlotsInDrawOrderWithTheAnimationName) {
@@ -67,12 +50,8 @@ TEST_F(SkeletonRendererTest, DrawsTheShownSlotsInDrawOrderWithTheAnimationName) 
     doll.SetSortingOrder(999);
 
     doll.Draw(context, {100.0f, 0.0f, 200.0f, 400.0f});
-    ASSERT_EQ(context.pictures.size(), 3u);
-    EXPECT_EQ(context.pictures[0].name, "Body/Body");
-    EXPECT_EQ(context.pictures[1].name, "Top/Coat");
-    EXPECT_EQ(context.pictures[2].name, "Top/Coat-collar");
-    EXPECT_EQ(context.pictures[1].area, (Rect{100.0f, 200.0f, 200.0f, 200.0f}));
-    EXPECT_EQ(context.texts, (std::vector<std::string>{"Idle"}));
+    EXPECT_EQ(context.DrawnNames(), (std::vector<std::string>{"Body/Body", "Top/Coat", "Top/Coat-collar", "Idle"}));
+    EXPECT_EQ(Pictures()[1].area, (Rect{100.0f, 200.0f, 200.0f, 200.0f}));
     EXPECT_EQ(doll.SortingLayerName(), "Doll");
 }
 
@@ -87,7 +66,7 @@ TEST_F(SkeletonRendererTest, ATintFadeToClearBlackHidesTheDoll) {
     engine.StepSeconds(0.2f, 0.05f);
     EXPECT_EQ(doll.GetSkeleton()->GetColor(), (Color{0.0f, 0.0f, 0.0f, 0.0f}));
     doll.Draw(context, {0.0f, 0.0f, 100.0f, 100.0f});
-    EXPECT_TRUE(context.pictures.empty());
+    EXPECT_TRUE(Pictures().empty());
 }
 
 TEST_F(SkeletonRendererTest, TheUiRendererDrawsInItsColourTimesTheTint) {
@@ -96,9 +75,9 @@ TEST_F(SkeletonRendererTest, TheUiRendererDrawsInItsColourTimesTheTint) {
     graphic.GetSkeleton()->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
     graphic.SetColor({1.0f, 0.5f, 1.0f, 1.0f});
     graphic.Draw(context, {0.0f, 0.0f, 100.0f, 200.0f});
-    ASSERT_FALSE(context.pictures.empty());
-    EXPECT_EQ(context.pictures[0].name, "Body/Body");
-    EXPECT_EQ(context.pictures[0].tint, (Color{1.0f, 0.5f, 1.0f, 0.5f}));
+    ASSERT_FALSE(Pictures().empty());
+    EXPECT_EQ(Pictures()[0].name, "Body/Body");
+    EXPECT_EQ(Pictures()[0].color, (Color{1.0f, 0.5f, 1.0f, 0.5f}));
 }
 
 TEST_F(SkeletonRendererTest, AMissingAssetLeavesTheRendererEmptyWithAnError) {
@@ -108,7 +87,7 @@ TEST_F(SkeletonRendererTest, AMissingAssetLeavesTheRendererEmptyWithAnError) {
     doll.SetAnimationName("Idle");
     doll.Draw(context, {0.0f, 0.0f, 10.0f, 10.0f});
     engine.Step();
-    EXPECT_TRUE(context.pictures.empty());
+    EXPECT_TRUE(Pictures().empty());
     EXPECT_GE(Log::Count(LogLevel::Error, "doll"), 1);
     EXPECT_FLOAT_EQ(doll.AnimationDuration("Idle"), 0.0f);
 }
