@@ -26,8 +26,11 @@ public:
 
     ObjectParams() = default;
     ObjectParams& Add(std::string key, std::optional<ParamValue> value);
+    ObjectParams& Add(std::string key, std::string value);
     ObjectParams& Add(std::string key, const char* value);
     ObjectParams& Add(std::string key, int value);
+    ObjectParams& Add(std::string key, std::int64_t value);
+    ObjectParams& Add(std::string key, double value);
 
     const std::vector<Entry>& Entries() const { return entries_; }
     bool operator==(const ObjectParams&) const = default;
@@ -39,8 +42,11 @@ private:
     std::vector<Entry> entries_;
 };
 
+// A typed parameter from a name and a value.
+platform::AnalyticsParameter MakeParameter(std::string name, ParamValue value);
+
 // The text of a value, independent of the locale: integers as digits, floating values as the shortest
-// text that reads back as the same number ("0.5", "1", "1e-05").
+// text that reads back as the same number, in plain digits from 1e-5 to 1e15 ("0.5", "1", "500000").
 std::string ParamText(const ParamValue& value);
 
 }  // namespace NqToolKit

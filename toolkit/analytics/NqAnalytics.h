@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,8 @@ private:
     void SendMilestone(const std::string& prefix, int count, const std::vector<int>& valid);
 
     NqAnalyticsHost* host_ = nullptr;
+    // Read while no module has set itself as the host.
+    std::unique_ptr<NqAnalyticsHost> notStarted_;
 };
 
 }  // namespace NqToolKit
