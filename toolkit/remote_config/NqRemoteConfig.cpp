@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/core/WeakRef.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -178,7 +179,9 @@ void ReadInto(NqRemoteConfig& fields, Key key) {
 
 NqRemoteConfig* NqRemoteConfig::Instance() {
     static engine::WeakRef<NqRemoteConfig> cached;
-    if (!cached) cached = NqFirebase::RemoteConfig();
+    if (!cached || !engine::Engine::HasCurrent() || &cached->GetEngine() != &engine::Engine::Current()) {
+        cached = NqFirebase::RemoteConfig();
+    }
     return cached.Get();
 }
 
