@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace NqToolKit {
+
+// The connection watch: probe pages and intervals. The last three come from the common settings and
+// then from the remote configuration.
+class NqCommonConfig {
+public:
+    // An always-available public page, over an encrypted connection.
+    static constexpr const char* DEFAULT_PROBE_ADDRESS = "https://www.example.com/";
+
+    static inline float MinIntervalCheckInternetConnection = 5;
+    static inline std::vector<std::string> DomainsCheckInternet{DEFAULT_PROBE_ADDRESS};
+    static inline bool EnableNetworkReachable = false;
+    static inline bool EnableInternetConnection = false;
+    static inline int IntervalCheckInternetConnection = 0;
+
+    // Back to the start values (a new run, or a test).
+    static void Reset();
+};
+
+}  // namespace NqToolKit
