@@ -1,16 +1,38 @@
 #include "app/GameRunner.h"
 
+#include <SDL.h>
+
 #include <memory>
 
+#include "app/GameWindow.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RealClock.h"
 #include "engine/device/AppFolders.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenshotSchedule.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderPass.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/RemoteConfig.h"
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+std::vector<engine::ScreenshotSchedule::Shot> Shots(const AppOptions& options) {
+    std::vector<engine::ScreenshotSchedule::Shot> shots;
+    for (const auto& shot : options.screenshots) shots.push_back({shot.atSeconds, shot.file});
+    return shots;
+}
+
+}  // namespace
 
 void GameRunner::Configure() {
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
@@ -32,19 +54,55 @@ bool GameRunner::Bounded(const engine::Engine& engine) const {
     return false;
 }
 
-int GameRunner::RunHeadless(engine::Engine& engine) {
-    while (!engine.QuitRequested() && !Bounded(engine)) engine.Step();
-    engine.Quit();
+void GameRunner::AfterFrame(Loop& loop) { loop.screenshots.Check(loop.engine.GetClock().unscaledTime, loop.renderer); }
+
+int GameRunner::RunHeadless(Loop& loop) {
+    while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
+        loop.engine.Step();
+        AfterFrame(loop);
+    }
+    return 0;
+}
+
+int GameRunner::RunWindowed(Loop& loop) {
+    GameWindow window;
+    if (!window.Open("Vestique", engine::Screen::Width(), engine::Screen::Height())) return 1;
+    engine::RealClock clock;
+    while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
+        const Uint64 frameStart = SDL_GetTicks64();
+        window.PollEvents(loop.engine, loop.input);
+        if (loop.engine.QuitRequested()) break;
+        loop.engine.Step(clock.Tick());
+        AfterFrame(loop);
+        window.Present(loop.renderer.Frame());
+        const int rate = loop.engine.Settings().targetFrameRate > 0 ? loop.engine.Settings().targetFrameRate : kDefaultFrameRate;
+        const Uint64 spent = SDL_GetTicks64() - frameStart;
+        const Uint64 budget = 1000 / static_cast<Uint64>(rate);
+        if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
+    }
     return 0;
 }
 
 int GameRunner::Run() {
     Configure();
     engine::Engine engine;
+    engine::Renderer renderer(engine);
+    engine::Input input(engine);
+    engine::ScreenshotSchedule screenshots(Shots(options_));
+    renderer.AddPass(std::make_unique<engine::UiRenderPass>(engine));
+    // Taps reach the UI's event system of whatever scene is loaded.
+    input.Tapped().Add([&engine](engine::Vector2 at) {
+        if (auto* events = engine::EventSystem::Current(engine)) events->Tap(at.x, at.y);
+    });
+    if (setup_) setup_(engine, renderer);
     if (engine.Scenes().SceneCountInBuildSettings() == 0) {
         engine::Log::Info("No scenes in the build; nothing to run.");
         return 0;
     }
     engine.Scenes().LoadScene(0);
-    return RunHeadless(engine);
+    Loop loop{engine, renderer, input, screenshots};
+    const int code = options_.headless ? RunHeadless(loop) : RunWindowed(loop);
+    engine.Quit();
+    screenshots.ReportMissed(engine.GetClock().unscaledTime);
+    return code;
 }

@@ -1,5 +1,6 @@
 #include "engine/device/Screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -26,8 +27,14 @@ void Screen::SetSize(int width, int height) {
 
 Rect Screen::SafeArea() {
     const State& self = Self();
-    return self.safeArea.value_or(
-        Rect{0, 0, static_cast<float>(self.width), static_cast<float>(self.height)});
+    const float w = static_cast<float>(self.width);
+    const float h = static_cast<float>(self.height);
+    if (!self.safeArea) return Rect{0, 0, w, h};
+    // A safe area set for another size stays inside the screen.
+    const Rect& area = *self.safeArea;
+    const float x = std::clamp(area.x, 0.0f, w);
+    const float y = std::clamp(area.y, 0.0f, h);
+    return {x, y, std::clamp(area.XMax(), x, w) - x, std::clamp(area.YMax(), y, h) - y};
 }
 
 void Screen::SetSafeArea(const Rect& area) { Self().safeArea = area; }

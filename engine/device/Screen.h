@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The screen's size in pixels and the part of it that no notch or rounded corner covers.
+// The screen's size in pixels and the part of it that no notch or rounded corner covers (origin
+// bottom left, y up, as the UI's world space); a safe area is kept inside the screen.
 class Screen {
 public:
     static constexpr int kDefaultWidth = 540;

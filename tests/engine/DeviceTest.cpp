@@ -39,7 +39,7 @@ TEST_F(DeviceTest, SafeAreaFollowsTheScreenUntilSet) {
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1600, 2560}));
     Screen::SetSafeArea({0, 80, 1600, 2400});
     Screen::SetSize(1080, 1920);
-    EXPECT_EQ(Screen::SafeArea().height, 2400);
+    EXPECT_EQ(Screen::SafeArea().height, 1840);  // kept inside the smaller screen
     Screen::SetSize(0, -5);
     EXPECT_EQ(Screen::Width(), 1080);
     EXPECT_EQ(Log::Count(LogLevel::Error, "[Screen]"), 1);

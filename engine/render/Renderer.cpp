@@ -1,0 +1,104 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SafeCall.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/device/Screen.h"
+#include "engine/render/SdlRenderContext.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+Renderer* gCurrent = nullptr;
+}  // namespace
+
+Renderer::Renderer(Engine& engine)
+    : engine_(engine),
+      previous_(gCurrent),
+      hookId_(engine.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); })),
+      scene_(engine) {
+    passes_.push_back(&scene_);
+    gCurrent = this;
+}
+
+Renderer::~Renderer() {
+    engine_.RemoveFrameHook(hookId_);
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+Renderer* Renderer::Current() { return gCurrent; }
+
+void Renderer::RenderWith(Camera& camera, RenderTexture& target) {
+    if (gCurrent) {
+        gCurrent->RenderCamera(camera, target);
+        return;
+    }
+    if (!target.Create()) return;
+    ScenePass scene(camera.GetEngine());
+    scene.SetCamera(&camera);
+    SdlRenderContext context(*target.Surface().Get());
+    context.Clear(camera.BackgroundColor());
+    scene.Render(context);
+}
+
+void Renderer::AddPass(RenderPass& pass) {
+    if (std::find(passes_.begin(), passes_.end(), &pass) == passes_.end()) passes_.push_back(&pass);
+}
+
+RenderPass& Renderer::AddPass(std::unique_ptr<RenderPass> pass) {
+    RenderPass& ref = *pass;
+    owned_.push_back(std::move(pass));
+    AddPass(ref);
+    return ref;
+}
+
+void Renderer::RemovePass(const RenderPass& pass) {
+    std::erase(passes_, &pass);
+    std::erase_if(owned_, [&pass](const auto& owned) { return owned.get() == &pass; });
+}
+
+std::vector<RenderPass*> Renderer::Ordered() const {
+    auto ordered = passes_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const RenderPass* a, const RenderPass* b) { return a->Order() < b->Order(); });
+    return ordered;
+}
+
+void Renderer::Draw(RenderContext& context, Camera* camera) {
+    // A pass may render another camera inside this one.
+    Camera* const outer = scene_.GetCamera();
+    scene_.SetCamera(camera);
+    for (RenderPass* pass : Ordered()) SafeCall("render pass", [&] { pass->Render(context); });
+    scene_.SetCamera(outer);
+}
+
+void Renderer::RenderFrame() {
+    if (frame_.Width() != Screen::Width() || frame_.Height() != Screen::Height()) {
+        frame_ = SdlSurface(Screen::Width(), Screen::Height());
+    }
+    if (!frame_) return;
+    SdlRenderContext context(*frame_.Get(), fonts_);
+    Camera* camera = Camera::Main();
+    context.Clear(camera ? camera->BackgroundColor() : clearColor_);
+    Draw(context, camera);
+    ++framesRendered_;
+}
+
+void Renderer::RenderCamera(Camera& camera, RenderTexture& target) {
+    if (!target.Create()) return;
+    SdlRenderContext context(*target.Surface().Get(), fonts_);
+    context.Clear(camera.BackgroundColor());
+    Draw(context, &camera);
+}
+
+Texture2D Renderer::CaptureFrame() const {
+    Texture2D texture(frame_.Width(), frame_.Height());
+    texture.CopyFrom(frame_, {0, 0, static_cast<float>(frame_.Width()), static_cast<float>(frame_.Height())}, 0, 0);
+    return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/SdlSurface.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class RenderContext;
+class RenderPass;
+class RenderTexture;
+class Texture2D;
+
+// Draws each frame, in the engine's render phase, into a frame surface of the screen's size: the
+// main camera's background, then its passes by Order() (the scene pass at 0). Headless and in a
+// window alike; the window shows this surface. One is current at a time, like the engine.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+    // Renders the camera's view into the texture through the current renderer's passes, or the
+    // scene alone without a renderer.
+    static void RenderWith(Camera& camera, RenderTexture& target);
+
+    // The pass is not owned and must outlive its registration.
+    void AddPass(RenderPass& pass);
+    RenderPass& AddPass(std::unique_ptr<RenderPass> pass);
+    void RemovePass(const RenderPass& pass);
+    ScenePass& Scene() { return scene_; }
+
+    void RenderFrame();
+    void RenderCamera(Camera& camera, RenderTexture& target);
+    const SdlSurface& Frame() const { return frame_; }
+    Texture2D CaptureFrame() const;
+    long FramesRendered() const { return framesRendered_; }
+
+    // Drawn where no camera is.
+    void SetClearColor(const Color& color) { clearColor_ = color; }
+
+private:
+    void Draw(RenderContext& context, Camera* camera);
+    std::vector<RenderPass*> Ordered() const;
+
+    Engine& engine_;
+    Renderer* previous_;
+    int hookId_;
+    ScenePass scene_;
+    std::vector<RenderPass*> passes_;
+    std::vector<std::unique_ptr<RenderPass>> owned_;
+    std::shared_ptr<FontCache> fonts_ = std::make_shared<FontCache>();
+    SdlSurface frame_;
+    Color clearColor_ = Color::Black();
+    long framesRendered_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/render/ScreenshotSchedule.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
+}  // namespace
+
+ScreenshotSchedule::ScreenshotSchedule(std::vector<Shot> shots) : pending_(std::move(shots)) {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Shot& a, const Shot& b) { return a.atSeconds < b.atSeconds; });
+}
+
+void ScreenshotSchedule::Check(double seconds, const Renderer& renderer) {
+    // A tiny slack, so a shot at 1 s is taken on the 60th frame of 1/60 s despite rounding.
+    const auto due = [seconds](const Shot& shot) { return shot.atSeconds <= seconds + 1e-6; };
+    if (pending_.empty() || !due(pending_.front()) || !renderer.Frame()) return;
+    const Texture2D frame = renderer.CaptureFrame();
+    while (!pending_.empty() && due(pending_.front())) {
+        const Shot& shot = pending_.front();
+        if (PngFile::Write(shot.file, frame)) Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        pending_.erase(pending_.begin());
+    }
+}
+
+void ScreenshotSchedule::ReportMissed(double endSeconds) const {
+    for (const Shot& shot : pending_) {
+        Log::Warning("Screenshot at " + Seconds(shot.atSeconds) + " not taken: the run ended at " + Seconds(endSeconds) +
+                     " (" + shot.file + ")");
+    }
+}
+
+}  // namespace engine

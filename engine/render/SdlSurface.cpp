@@ -1,0 +1,38 @@
+#include "engine/render/SdlSurface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+void SdlSurface::Free::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+SdlSurface::SdlSurface(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Could not create a drawing surface: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    surface_.reset(surface);
+}
+
+int SdlSurface::Width() const { return surface_ ? surface_->w : 0; }
+int SdlSurface::Height() const { return surface_ ? surface_->h : 0; }
+
+std::uint32_t SdlSurface::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+void SdlSurface::Fill(std::uint32_t argb) {
+    if (surface_) SDL_FillRect(surface_.get(), nullptr, argb);
+}
+
+}  // namespace engine
