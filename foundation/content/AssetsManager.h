@@ -37,10 +37,8 @@ public:
     // Per-theme usage counts of the battle's theme choice; kept for the run, not stored.
     std::map<ThemeItemType, int> ThemeUsedDict;
 
-    // Seams until the engine's tap input and the audio front are wired: the world point of a tap
-    // of the primary pointer in this frame, and the player of named sound effects.
-    std::function<std::optional<engine::Vector3>()> tapProbe;
-    std::function<void(const std::string&)> soundPlayer;
+    // Distance in front of the main camera at which a tap's click effect appears.
+    static constexpr float ClickDepth = 10.0f;
 
     void OnCreate() override;
     void Start() override;
@@ -80,7 +78,8 @@ public:
 
     // The tap response: the click effect at the world point and "Click_sfx".
     void PlayClick(const engine::Vector3& worldPoint);
-    void PlaySound2D(const std::string& soundName) const;
+    // Through the audio front, when there is one.
+    static void PlaySound2D(const std::string& soundName);
 
 private:
     void SplitWardrobe();
