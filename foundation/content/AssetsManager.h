@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/math/Vector3.h"
 #include "foundation/content/ContentSet.h"
 #include "foundation/core/Singleton.h"
@@ -26,6 +28,9 @@ public:
     explicit AssetsManager(std::string manifestPath = DefaultManifest);
     // Uses the given content as it is.
     explicit AssetsManager(ContentSet content);
+
+    // The city stages, set by the scene.
+    std::vector<engine::WeakRef<engine::Transform>> environments;
 
     std::string underWareBot;
     std::string underWareTop;
