@@ -1,8 +1,12 @@
-# Each layer is one static library made of every source below its folder, so adding a class
-# needs no edit here. A folder with no sources yet gives an interface library.
+# Each layer is one static library made of every source below its folder (less the EXCLUDE
+# subfolders, which are layers of their own), so adding a class needs no edit here. A folder with
+# no sources yet gives an interface library.
 function(vestique_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ARG_DIR}/${sub}/")
+  endforeach()
   if(srcs)
     add_library(vestique_${name} STATIC ${srcs})
     target_include_directories(vestique_${name} PUBLIC ${CMAKE_SOURCE_DIR})

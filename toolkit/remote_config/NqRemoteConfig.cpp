@@ -53,7 +53,7 @@ constexpr std::array kTextKeys = {Key::admob_key, Key::applovin_key, Key::ads_or
 platform::RemoteDefault Number(float value) { return RemoteText::FloatAsDouble(value); }
 platform::RemoteDefault Whole(long long value) { return static_cast<std::int64_t>(value); }
 
-platform::RemoteDefault AssetDefault(Key key, const RemoteAdDefaults& ads) {
+platform::RemoteDefault AssetDefault(Key key, const AdSettings& ads) {
     switch (key) {
         case Key::interval_appopen_from_start: return Number(ads.IntervalAppOpenFromStart);
         case Key::interval_between_appopen: return Number(ads.IntervalBetweenAppOpen);
@@ -186,7 +186,7 @@ NqRemoteConfig* NqRemoteConfig::Instance() {
 }
 
 void NqRemoteConfig::Initialize(const FirebaseSettings& settings) {
-    adSettings = RemoteAdDefaults::Load();
+    adSettings = AdSettings::Load();
     if (adSettings) {
         engine::Log::Info("===> Nq ADS success!");
     } else {

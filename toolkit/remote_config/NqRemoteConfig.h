@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/remote_config/RemoteAdDefaults.h"
+#include "ads/settings/AdSettings.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "platform/firebase/RemoteConfigInfo.h"
@@ -86,7 +86,7 @@ public:
     std::optional<std::vector<CustomRemoteConfig>> runtimeCustomRemoteConfigs;
     std::vector<CustomRemoteConfig> customRemoteConfigs;
     // The ad settings asset's values for the remote ad keys; none when the asset is missing.
-    std::optional<RemoteAdDefaults> adSettings;
+    std::optional<AdSettings> adSettings;
 
 private:
     engine::Routine ProbeThenFetch();
