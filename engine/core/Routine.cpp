@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/RoutineState.h"
 #include "engine/core/Time.h"
@@ -64,8 +66,11 @@ void EndOfFrame::await_suspend(std::coroutine_handle<> handle) const {
     Running().WaitFor(RoutineState::Wait::EndOfFrame, handle, 0.0, Time::FrameCount());
 }
 
-void WaitUntil::await_suspend(std::coroutine_handle<> handle) const {
-    Running().WaitForCondition(handle, condition, Time::FrameCount());
+void WaitUntil::await_suspend(std::coroutine_handle<> handle) {
+    // Take the condition out first, so a second run of this awaiter's teardown finds nothing.
+    std::unique_ptr<std::function<bool()>> condition(std::exchange(condition_, nullptr));
+    if (!condition) return;
+    Running().WaitForCondition(handle, std::move(*condition), Time::FrameCount());
 }
 
 }  // namespace engine

@@ -85,11 +85,22 @@ struct EndOfFrame {
 };
 
 // Waits until the condition holds; checked once a frame from the next frame on.
+// The condition lives on the heap and passes to the routine when it is awaited, so the awaiter
+// itself is trivially destructible: GCC 12 can destroy a co_await operand twice, which would free
+// a condition held by value twice. A WaitUntil that is made but never awaited leaks its condition.
 struct WaitUntil {
-    std::function<bool()> condition;
+    template <typename Condition>
+    WaitUntil(Condition&& condition)  // NOLINT: implicit, so WaitUntil{[] { ... }} reads naturally
+        : condition_(new std::function<bool()>(std::forward<Condition>(condition))) {}
+    WaitUntil(const WaitUntil&) = delete;
+    WaitUntil& operator=(const WaitUntil&) = delete;
+
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) const;
+    void await_suspend(std::coroutine_handle<> handle);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* condition_;
 };
 
 }  // namespace engine

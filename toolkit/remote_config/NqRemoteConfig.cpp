@@ -251,7 +251,7 @@ engine::Routine NqRemoteConfig::ProbeThenFetch() {
     engine::WebRequest::Get(address, PROBE_TIMEOUT_SECONDS,
                             [answer](const engine::WebResponse& response) { *answer = response.ok; });
     // A named awaiter: the compiler mishandles a temporary one holding a callable here.
-    const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
+    engine::WaitUntil answered{[answer] { return answer->has_value(); }};
     co_await answered;
     if (**answer) {
         FetchDataAsync();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,23 @@ TEST_F(RoutineTest, NestedRoutinesResumeTheirParentAndStopWithTheirObject) {
     host.GetGameObject().SetActive(true);
     engine.StepFrames(3);
     EXPECT_EQ(trace.size(), 3u);
+}
+
+Routine WaitOnShared(std::shared_ptr<int> flag) {
+    // Named, so no temporary holding the capture spans the suspension.
+    WaitUntil set{[flag] { return *flag != 0; }};
+    co_await set;
+    *flag += 1;
+}
+
+TEST_F(RoutineTest, ConditionCapturingOwnedStateIsReleasedExactlyOnce) {
+    auto flag = std::make_shared<int>(0);
+    host.StartRoutine(WaitOnShared(flag));
+    engine.Step();
+    *flag = 1;
+    engine.Step();
+    EXPECT_EQ(*flag, 2);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 Routine Fails() {
