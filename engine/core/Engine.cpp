@@ -317,6 +317,9 @@ void Engine::DestroyNow(GameObject& object) {
         Component* c = object.components_[i].get();
         if (c && c != &object.GetTransform()) DestroyComponentNow(*c);
     }
+    // Children the hooks made or moved here; one still destroying detaches itself.
+    const auto lateChildren = object.GetTransform().Children();
+    for (Transform* child : lateChildren) DestroyNow(child->GetGameObject());
     object.destroyed_ = true;
     object.MarkDead();
     object.GetTransform().Detach();

@@ -134,6 +134,18 @@ TEST_F(LifecycleHazardTest, ComponentAddedByADisableHookDuringDestroyGoesWithIts
     engine.Step();
 }
 
+TEST_F(LifecycleHazardTest, ChildMadeByADestroyHookUnderItsDyingObjectGoesWithIt) {
+    auto& component = Make("parent", Doing(Hook::Destroy, [this](Component& c) {
+                               Make("late-child", {}, &c.GetTransform());
+                           }));
+    GameObject& parent = component.GetGameObject();
+    DestroyImmediate(parent);
+    engine.Step();
+    EXPECT_EQ(Occurrences(trace, "late-child.destroy"), 1);
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+    EXPECT_EQ(engine.Find("late-child"), nullptr);  // walks its parents
+}
+
 struct SelfDestroyCase {
     const char* name;
     // Starts the destruction of the scripted component's object tree.
