@@ -68,6 +68,8 @@ private:
     bool created_ = false;
     bool enableCalled_ = false;  // OnEnable ran and no OnDisable since
     bool started_ = false;
+    bool pendingDestroy_ = false;
+    bool destroying_ = false;
     bool destroyed_ = false;
 };
 

@@ -29,13 +29,37 @@ Engine::Engine() : scenes_(*this), previous_(gCurrent) { gCurrent = this; }
 
 Engine::~Engine() {
     tearingDown_ = true;
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-        if (*it && !(*it)->destroyed_ && !(*it)->GetTransform().Parent()) DestroyNow(**it);
+    // Destroy hooks may make objects; those go in the next pass.
+    for (std::size_t made = 0; made != objects_.size();) {
+        made = objects_.size();
+        DestroyRoots([](const GameObject&) { return true; });
     }
     routines_.StopAllFor(nullptr);
     delayedCalls_.clear();
     Bury();
-    gCurrent = previous_;
+    Unlink();
+}
+
+void Engine::Unlink() {
+    if (gCurrent == this) {
+        gCurrent = previous_;
+        return;
+    }
+    // Ended before a newer engine: that one falls back past this one.
+    for (Engine* e = gCurrent; e; e = e->previous_) {
+        if (e->previous_ == this) {
+            e->previous_ = previous_;
+            return;
+        }
+    }
+}
+
+void Engine::DestroyRoots(const std::function<bool(const GameObject&)>& which) {
+    // By index: destroy hooks may make objects, which only join the end of the list.
+    for (std::size_t i = objects_.size(); i-- > 0;) {
+        GameObject* o = objects_[i].get();
+        if (o && !o->destroyed_ && !o->GetTransform().Parent() && which(*o)) DestroyNow(*o);
+    }
 }
 
 Engine& Engine::Current() {
@@ -105,7 +129,11 @@ void Engine::RemoveFrameHook(int id) {
 void Engine::RunHooks(FramePhase phase) {
     const auto snapshot = hooks_;
     for (const auto& h : snapshot) {
-        if (h.phase == phase) SafeCall("frame hook", h.hook);
+        if (h.phase != phase) continue;
+        // One removed by an earlier hook of this pass may belong to something already gone.
+        const bool removed =
+            std::none_of(hooks_.begin(), hooks_.end(), [&h](const FrameHook& live) { return live.id == h.id; });
+        if (!removed) SafeCall("frame hook", h.hook);
     }
 }
 
@@ -123,11 +151,19 @@ void Engine::ForEachRunning(const char* hookName, Hook&& hook) {
 void Engine::RunStarts() {
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (!c || c->destroyed_ || !c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
-        c->started_ = true;
-        Guard(*c, "Start", [c] { c->Start(); });
+        if (order_[i]) StartIfReady(*order_[i]);
     }
+}
+
+void Engine::StartIfReady(Component& c) {
+    if (c.destroyed_ || !c.created_ || c.started_ || !c.IsActiveAndEnabled()) return;
+    // One destroyed at its creation (a second of a kind) goes before it starts.
+    if (c.pendingDestroy_) return;
+    for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
+        if (t->GetGameObject().pendingDestroy_) return;
+    }
+    c.started_ = true;
+    Guard(c, "Start", [&c] { c.Start(); });
 }
 
 void Engine::RunUpdates(bool late) {
@@ -230,6 +266,8 @@ void Engine::Propagate(GameObject& object, bool becameActive) {
     std::vector<Component*> components;
     for (const auto& c : object.components_) components.push_back(c.get());
     for (Component* c : components) {
+        // A hook turned the object back: the rest keep the state they had.
+        if (object.ActiveInHierarchy() != becameActive) return;
         if (c == &object.GetTransform() || c->destroyed_) continue;
         if (becameActive) {
             if (buildDepth_ > 0) continue;
@@ -245,6 +283,7 @@ void Engine::Propagate(GameObject& object, bool becameActive) {
     }
     const auto children = object.GetTransform().Children();
     for (Transform* child : children) {
+        if (object.ActiveInHierarchy() != becameActive) return;
         if (child->GetGameObject().activeSelf_) Propagate(child->GetGameObject(), becameActive);
     }
 }
@@ -260,19 +299,27 @@ void Engine::Destroy(Component& component) {
         Destroy(component.GetGameObject());
         return;
     }
+    if (component.destroyed_ || component.pendingDestroy_) return;
+    component.pendingDestroy_ = true;
     pendingComponentDestroys_.push_back(WeakRef<Component>(component));
 }
 
 void Engine::DestroyImmediate(GameObject& object) { DestroyNow(object); }
 
 void Engine::DestroyNow(GameObject& object) {
-    if (object.destroyed_) return;
+    // A destroy hook may destroy this object again, or its parent.
+    if (object.destroyed_ || object.destroying_) return;
+    object.destroying_ = true;
     const auto children = object.GetTransform().Children();
     for (Transform* child : children) DestroyNow(child->GetGameObject());
-    for (const auto& c : object.components_) {
-        if (c.get() == &object.GetTransform()) continue;
-        DestroyComponentNow(*c);
+    // By index: disable and destroy hooks may add components.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c && c != &object.GetTransform()) DestroyComponentNow(*c);
     }
+    // Children the hooks made or moved here; one still destroying detaches itself.
+    const auto lateChildren = object.GetTransform().Children();
+    for (Transform* child : lateChildren) DestroyNow(child->GetGameObject());
     object.destroyed_ = true;
     object.MarkDead();
     object.GetTransform().Detach();
@@ -286,7 +333,8 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::DestroyComponentNow(Component& component) {
-    if (component.destroyed_) return;
+    if (component.destroyed_ || component.destroying_) return;
+    component.destroying_ = true;
     Disable(component);
     routines_.StopAllFor(&component);
     if (component.created_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
@@ -380,10 +428,7 @@ void Engine::SetRootSiblingIndex(GameObject& object, int index) {
 // ---- scenes ----
 
 void Engine::UnloadScene(int sceneHandle) {
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-        GameObject* o = it->get();
-        if (o && !o->destroyed_ && o->scene_ == sceneHandle && !o->GetTransform().Parent()) DestroyNow(*o);
-    }
+    DestroyRoots([sceneHandle](const GameObject& o) { return o.scene_ == sceneHandle; });
 }
 
 void Engine::BuildScene(int sceneHandle, const std::function<void()>& build) {
@@ -399,12 +444,7 @@ void Engine::BuildScene(int sceneHandle, const std::function<void()>& build) {
         Component* c = order_[i];
         if (!c->destroyed_ && c->owner_->ActiveInHierarchy()) Create(*c);
     }
-    for (std::size_t i = first; i < order_.size(); ++i) {
-        Component* c = order_[i];
-        if (c->destroyed_ || !c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
-        c->started_ = true;
-        Guard(*c, "Start", [c] { c->Start(); });
-    }
+    for (std::size_t i = first; i < order_.size(); ++i) StartIfReady(*order_[i]);
 }
 
 // ---- application ----

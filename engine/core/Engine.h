@@ -130,6 +130,9 @@ private:
     void Disable(Component& component);
     void Propagate(GameObject& object, bool becameActive);
     void DestroyNow(GameObject& object);
+    void DestroyRoots(const std::function<bool(const GameObject&)>& which);
+    void StartIfReady(Component& component);
+    void Unlink();
     void DestroyComponentNow(Component& component);
     void SetSceneOfTree(GameObject& object, int sceneHandle);
     void DeliverPosted();

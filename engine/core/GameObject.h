@@ -102,6 +102,7 @@ private:
     long rootOrder_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    bool destroying_ = false;
     bool destroyed_ = false;
 };
 

@@ -106,7 +106,13 @@ std::size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(routines_, [](const auto& state) { return state->Finished(); });
+    std::vector<std::unique_ptr<RoutineState>> finished;
+    for (auto& state : routines_) {
+        if (state->Finished()) finished.push_back(std::move(state));
+    }
+    std::erase(routines_, nullptr);
+    // The ended frames go only now, with the list whole again: their locals may stop or start routines.
+    finished.clear();
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ bool SceneManager::LoadScene(int buildIndex) {
 }
 
 bool SceneManager::LoadIndex(int index) {
-    const Entry& entry = build_[static_cast<std::size_t>(index)];
+    // A copy: the builder may add scenes to the build list while it runs.
+    const Entry entry = build_[static_cast<std::size_t>(index)];
     const int oldHandle = active_.handle;
     active_ = Scene{nextHandle_++, entry.name, index, true};
     engine_.UnloadScene(oldHandle);

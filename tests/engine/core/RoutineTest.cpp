@@ -151,5 +151,46 @@ TEST_F(RoutineTest, DelayedCallRunsOnGameTimeWhileItsComponentLives) {
     EXPECT_EQ(calls, 1);
 }
 
+// Turns an object off when the routine holding it ends, however it ends.
+struct DeactivateOnExit {
+    GameObject* target;
+    ~DeactivateOnExit() { target->SetActive(false); }
+};
+
+Routine HoldsGuard(GameObject* target) {
+    DeactivateOnExit guard{target};
+    for (;;) co_await NextFrame{};
+}
+
+Routine Forever() {
+    for (;;) co_await NextFrame{};
+}
+
+TEST_F(RoutineTest, RoutineWhoseEndingStopsOtherRoutinesIsSafe) {
+    auto& other = engine.CreateObject("other").AddComponent<Host>();
+    const int id = host.StartRoutine(HoldsGuard(&other.GetGameObject()));
+    other.StartRoutine(Forever());
+    other.StartRoutine(Forever());
+    host.StopRoutine(id);
+    EXPECT_FALSE(other.GetGameObject().ActiveSelf());
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+    engine.Step();
+}
+
+Routine DestroysItsOwnObject(Component* self, std::vector<std::string>* trace) {
+    co_await NextFrame{};
+    DestroyImmediate(self->GetGameObject());
+    trace->push_back("after-destroy");
+    co_await NextFrame{};
+    trace->push_back("never");
+}
+
+TEST_F(RoutineTest, RoutineThatDestroysItsOwnObjectEndsAtItsNextWait) {
+    host.StartRoutine(DestroysItsOwnObject(&host, &trace));
+    engine.StepFrames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"after-destroy"}));
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
