@@ -28,13 +28,11 @@ void Guard(Component& component, const char* hook, Call&& call) {
 Engine::Engine() : scenes_(*this), previous_(gCurrent) { gCurrent = this; }
 
 Engine::~Engine() {
-    tearingDown_ = true;
     // Destroy hooks may make objects; those go in the next pass.
     for (std::size_t made = 0; made != objects_.size();) {
         made = objects_.size();
         DestroyRoots([](const GameObject&) { return true; });
     }
-    routines_.StopAllFor(nullptr);
     delayedCalls_.clear();
     Bury();
     Unlink();

@@ -163,7 +163,6 @@ private:
     int nextHookId_ = 0;
     int buildDepth_ = 0;
     bool quitRequested_ = false;
-    bool tearingDown_ = false;
 };
 
 }  // namespace engine
