@@ -3,7 +3,7 @@
 #include "foundation/core/ObjectPoolBase.h"
 
 void EffectClick::Play() {
-    if (ParticlePlayer* burst = particle.Get()) {
+    if (engine::ParticleSystem* burst = particle.Get()) {
         burst->GetGameObject().SetActive(true);
         burst->Play();
     }

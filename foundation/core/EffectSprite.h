@@ -4,13 +4,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector3.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "foundation/core/Sprite.h"
-#include "foundation/core/SpriteView.h"
 
 // A sprite that floats up over a transform, fades and goes back to its pool.
 class EffectSprite : public engine::Component {
 public:
-    engine::WeakRef<SpriteView> renderer;
+    engine::WeakRef<engine::SpriteRenderer> renderer;
 
     engine::Transform& Transform() const { return GetTransform(); }
 

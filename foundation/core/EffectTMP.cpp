@@ -1,7 +1,7 @@
 #include "foundation/core/EffectTMP.h"
 
 #include "engine/random/Random.h"
-#include "foundation/core/EffectTween.h"
+#include "engine/tween/UiTweens.h"
 #include "foundation/core/ObjectPoolBase.h"
 
 void EffectTMP::Play(engine::Transform& origin, const std::string& str) {
@@ -11,12 +11,8 @@ void EffectTMP::Play(engine::Transform& origin, const std::string& str) {
     if (content) content->SetColor(color);
     GetGameObject().SetActive(true);
 
-    const engine::WeakRef<TextView> label = content;
-    StartRoutine(EffectTween::FadeOut(0.1f, 0.9f, color.a, [label](float alpha) {
-        if (label) label->SetAlpha(alpha);
-    }));
-    StartRoutine(EffectTween::MoveLocalY(GetTransform(), 2.0f, 1.0f,
-                                         [this] { ObjectPoolBase<EffectTMP>::ReturnToPool(this); }));
+    if (content) engine::UiTweens::Fade(*content, 0.0f, 0.9f)->SetDelay(0.1f);
+    ObjectPoolBase<EffectTMP>::ReturnAfterRise(*this, 2.0f, 1.0f);
 }
 
 void EffectTMP::Update() {

@@ -7,12 +7,12 @@
 #include "engine/core/WeakRef.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "foundation/core/TextView.h"
+#include "engine/ui/Label.h"
 
-// A world-space text that floats up over a transform, fades and goes back to its pool.
+// A text that floats up over a transform, fades and goes back to its pool.
 class EffectTMP : public engine::Component {
 public:
-    engine::WeakRef<TextView> content;
+    engine::WeakRef<engine::Label> content;
     engine::Color color;
 
     engine::Transform& Transform() const { return GetTransform(); }

@@ -1,7 +1,7 @@
 #include "foundation/core/EffectTMPUI.h"
 
 #include "engine/random/Random.h"
-#include "foundation/core/EffectTween.h"
+#include "engine/tween/UiTweens.h"
 #include "foundation/core/ObjectPoolBase.h"
 
 void EffectTMPUI::Play(engine::Transform& origin, const std::string& str) {
@@ -12,10 +12,6 @@ void EffectTMPUI::Play(engine::Transform& origin, const std::string& str) {
     if (canvasGroup) canvasGroup->SetAlpha(1.0f);
     GetGameObject().SetActive(true);
 
-    const engine::WeakRef<AlphaGroup> group = canvasGroup;
-    StartRoutine(EffectTween::FadeOut(0.2f, 0.8f, 1.0f, [group](float alpha) {
-        if (group) group->SetAlpha(alpha);
-    }));
-    StartRoutine(EffectTween::MoveLocalY(GetTransform(), 300.0f, 1.0f,
-                                         [this] { ObjectPoolBase<EffectTMPUI>::ReturnToPool(this); }));
+    if (canvasGroup) engine::UiTweens::Fade(*canvasGroup, 0.0f, 0.8f)->SetDelay(0.2f);
+    ObjectPoolBase<EffectTMPUI>::ReturnAfterRise(*this, 300.0f, 1.0f);
 }

@@ -3,6 +3,6 @@
 #include "foundation/core/ObjectPoolBase.h"
 
 void FxSkincarePrefab::Play() {
-    if (ParticlePlayer* particle = uiParticle.Get()) particle->Play();
+    if (engine::UIParticle* particle = uiParticle.Get()) particle->Play();
     ObjectPoolBase<FxSkincarePrefab>::ReturnToPoolAfter(*this, 2.0f);
 }

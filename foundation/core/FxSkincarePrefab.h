@@ -2,12 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
-#include "foundation/core/ParticlePlayer.h"
+#include "engine/particles/UIParticle.h"
 
 // The face upgrade's skin-care particle effect on the doll.
 class FxSkincarePrefab : public engine::Component {
 public:
-    engine::WeakRef<ParticlePlayer> uiParticle;
+    engine::WeakRef<engine::UIParticle> uiParticle;
 
     // Plays the particle when set; the effect goes back to its pool 2 s later.
     void Play();

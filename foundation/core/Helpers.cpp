@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "engine/log/Log.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/core/NumberText.h"
 
 namespace {
@@ -104,6 +107,19 @@ TopicType Helpers::ConvertEquipmentTypeToTopicType(EquipmentType equipmentType) 
         case EquipmentType::UnderWare: return TopicType::UnderWare;
         default: return TopicType::None;
     }
+}
+
+bool Helpers::IsWithinZone(const engine::Transform& objTransform, const engine::RectTransform& zoneTransform) {
+    return GetBounds(zoneTransform).Contains(objTransform.Position());
+}
+
+Bounds Helpers::GetBounds(const engine::RectTransform& rectTransform) {
+    return Bounds::Around(rectTransform.GetWorldCorners());
+}
+
+engine::Tweens::ColorTween Helpers::DOColor(engine::SkeletonAnimation& target, const engine::Color& endValue,
+                                            float duration) {
+    return engine::SkeletonTweens::Tint(target, endValue, duration);
 }
 
 Helpers::SIParts Helpers::SplitSI(double d) {

@@ -5,10 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/random/Random.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/content/EquipmentType.h"
 #include "foundation/content/TopicType.h"
+#include "foundation/core/Bounds.h"
 #include "foundation/core/EnumInfo.h"
+
+namespace engine {
+class RectTransform;
+class SkeletonAnimation;
+class Transform;
+}  // namespace engine
 
 // Small text, number, random and enum helpers shared by the game.
 class Helpers {
@@ -22,6 +31,14 @@ public:
     // and gives an empty list.
     static std::vector<EquipmentType> ConvertTopicTypeToEquipmentType(TopicType topicType);
     static TopicType ConvertEquipmentTypeToTopicType(EquipmentType equipmentType);
+
+    // Whether the object's world position lies inside the world box of the zone's rectangle.
+    static bool IsWithinZone(const engine::Transform& objTransform, const engine::RectTransform& zoneTransform);
+    // The world box around the rectangle's four corners.
+    static Bounds GetBounds(const engine::RectTransform& rectTransform);
+    // Tweens the tint of the animation's skeleton to the colour over game time.
+    static engine::Tweens::ColorTween DOColor(engine::SkeletonAnimation& target, const engine::Color& endValue,
+                                              float duration);
 
     // Short number text with a k, M, B, ... suffix per power of 1000 ("1.5k", "123k").
     static std::string ToSI(double d);

@@ -10,6 +10,12 @@
 #include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
 #include "engine/random/Random.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
 
 // Money texts and list helpers.
 class MyFunc {
@@ -22,6 +28,13 @@ public:
 
     // `position` moved by a uniform offset in [-delta, delta] on each axis.
     static engine::Vector3 GetRandomPosition(const engine::Vector3& position, float deltaX, float deltaY, float deltaZ);
+
+    // After 0.5 s of game time, counts from `from` to `to` over `duration`, writing prefix + the money
+    // text of the count into the label on every step and of `to` at the end.
+    static engine::Tweens::FloatTween TweenNumber(long long from, long long to, engine::Label& text,
+                                                  const std::string& prefix, float duration);
+    // Sets the render layer of the object and of everything below it.
+    static void ChangeLayers(engine::GameObject& go, int layer);
 
     // A uniformly random element; an empty list logs an error and gives a default value.
     template <class T>

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/core/SingletonRegistry.h"
 #include "foundation/core/Sprite.h"
@@ -44,6 +45,16 @@ public:
     static void ReturnToPoolAfter(T& pooledObject, float seconds) {
         const engine::WeakRef<T> pooled(&pooledObject);
         DelayCall::Call(seconds, [pooled] { ReturnToPool(pooled); });
+    }
+
+    // Raises the effect's local y to `toY` over game time (default ease); when the rise completes,
+    // `done` runs and the effect goes back to its pool.
+    static void ReturnAfterRise(T& pooledObject, float toY, float duration, std::function<void()> done = {}) {
+        const engine::WeakRef<T> pooled(&pooledObject);
+        engine::Tweens::LocalMoveY(pooledObject.GetTransform(), toY, duration)->OnComplete([pooled, done] {
+            if (done) done();
+            ReturnToPool(pooled);
+        });
     }
 
     Prefab objectPrefab;

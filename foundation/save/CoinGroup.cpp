@@ -3,8 +3,8 @@
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/VEvents.h"
 
-CoinGroup::CoinGroup(ICounterView& view) : CurrencyCounter(view, VEvents::OnChangeCoin(), &ResourcesManager::Coin) {}
+CoinGroup::CoinGroup() : CurrencyCounter(VEvents::OnChangeCoin()) {}
 
 void CoinGroup::ShowCoin() {
-    Refresh();
+    Show(txtCoin.Get(), icon.Get(), ResourcesManager::Coin());
 }

@@ -1,29 +1,31 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "foundation/save/ICounterView.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 
-// A counter that shows one balance and pulses on every change, from its start until it goes.
-class CurrencyCounter {
+// A counter that shows one balance in a label and pulses its icon on every change, from its start
+// until it is destroyed.
+class CurrencyCounter : public engine::Component {
 public:
-    CurrencyCounter(ICounterView& view, engine::Event<int>& changed, std::function<int()> balance);
-    virtual ~CurrencyCounter();
-    CurrencyCounter(const CurrencyCounter&) = delete;
-    CurrencyCounter& operator=(const CurrencyCounter&) = delete;
-
-    // Subscribes to the balance's change event and shows the balance at once.
-    void Start();
     // The change event's handler; the new balance is read again.
     void OnChangeCoin(int coinValue);
 
+    void Start() override;
+    void OnDestroy() override;
+
 protected:
-    void Refresh();
+    explicit CurrencyCounter(engine::Event<int>& changed) : changed_(changed) {}
+
+    virtual void Refresh() = 0;
+    // Shows the balance; with an icon, the icon punches and settles back to scale 1.
+    static void Show(engine::Label* label, engine::Transform* icon, int balance);
 
 private:
-    ICounterView& view_;
+    static void PulseIcon(engine::Transform& icon);
+
     engine::Event<int>& changed_;
-    std::function<int()> balance_;
     int subscription_ = 0;
+    bool subscribed_ = false;
 };

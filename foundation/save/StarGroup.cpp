@@ -3,8 +3,8 @@
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/VEvents.h"
 
-StarGroup::StarGroup(ICounterView& view) : CurrencyCounter(view, VEvents::OnChangeStar(), &ResourcesManager::Star) {}
+StarGroup::StarGroup() : CurrencyCounter(VEvents::OnChangeStar()) {}
 
 void StarGroup::ShowStar() {
-    Refresh();
+    Show(txtStar.Get(), icon.Get(), ResourcesManager::Star());
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "foundation/core/EffectClickPool.h"
-#include "tests/foundation/core/EffectFakes.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/foundation/core/SceneFixture.h"
 
 namespace {
@@ -18,7 +18,9 @@ protected:
         return [this](engine::Transform& parent) -> EffectClick& {
             engine::GameObject& object = engine.CreateObject("Burst", &parent);
             EffectClick& effect = object.AddComponent<EffectClick>();
-            effect.particle = &engine.CreateObject("Particle", &object.GetTransform()).AddComponent<FakeParticle>();
+            auto& burst = engine.CreateObject("Particle", &object.GetTransform()).AddComponent<engine::ParticleSystem>();
+            burst.duration = 0.5f;
+            effect.particle = &burst;
             ++made;
             return effect;
         };
@@ -60,7 +62,7 @@ TEST_F(ObjectPoolBaseTest, TapsWithinASecondTakeTwoBurstsThatReturnAfterOneSecon
     const auto bursts = engine.FindAll<EffectClick>();
     ASSERT_EQ(bursts.size(), 2u);
     EXPECT_EQ(bursts[0]->GetTransform().Position(), engine::Vector3(3.0f, 4.0f, 0.0f));
-    EXPECT_EQ(bursts[0]->particle->GetComponent<FakeParticle>()->plays, 1);
+    EXPECT_EQ(bursts[0]->particle->PlayCount(), 1);
     EXPECT_EQ(&bursts[0]->GetTransform().Parent()->GetGameObject(), &pool->GetGameObject());
 
     engine.StepSeconds(0.55f);
@@ -72,6 +74,7 @@ TEST_F(ObjectPoolBaseTest, TapsWithinASecondTakeTwoBurstsThatReturnAfterOneSecon
 
     pool->Spawn(engine::Vector3{});
     EXPECT_EQ(made, 2);  // reused, not copied again
+    EXPECT_EQ(bursts[0]->particle->PlayCount() + bursts[1]->particle->PlayCount(), 3);
 }
 
 TEST_F(ObjectPoolBaseTest, ObjectReturnedBeyondMaxSizeIsDestroyed) {

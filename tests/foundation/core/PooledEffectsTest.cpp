@@ -9,7 +9,11 @@
 #include "foundation/core/EffectTMPUIPool.h"
 #include "foundation/core/SkinCareFxPool.h"
 #include "foundation/core/UpgradeBodyFxPool.h"
-#include "tests/foundation/core/EffectFakes.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/UIParticle.h"
+#include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "tests/foundation/core/SceneFixture.h"
 
 namespace {
@@ -36,9 +40,10 @@ protected:
 };
 
 TEST_F(PooledEffectsTest, FloatingSpriteRisesToTheSameHeightOnEveryUse) {
-    FakeSpriteView* view = nullptr;
+    engine::SpriteRenderer* view = nullptr;
     auto& pool = Place<EffectSpritePool, EffectSprite>([&](EffectSprite& effect, engine::GameObject& object) {
-        view = &object.AddComponent<FakeSpriteView>();
+        view = &object.AddComponent<engine::SpriteRenderer>();
+        view->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
         effect.renderer = view;
     });
     engine::Transform& doll = Doll();
@@ -48,8 +53,8 @@ TEST_F(PooledEffectsTest, FloatingSpriteRisesToTheSameHeightOnEveryUse) {
         EffectSprite* effect = engine.FindFirst<EffectSprite>();
         ASSERT_NE(effect, nullptr);
         EXPECT_EQ(effect->Transform().Parent(), &doll);
-        EXPECT_EQ(view->sprite.name, "Like");
-        EXPECT_FLOAT_EQ(view->alpha, 1.0f);
+        EXPECT_EQ(view->Sprite(), "Like");
+        EXPECT_FLOAT_EQ(view->GetColor().a, 1.0f);
         const engine::Vector3 start = effect->Transform().LocalPosition();
         EXPECT_GE(start.x, -5.0f);
         EXPECT_LE(start.x, 2.0f);
@@ -58,7 +63,7 @@ TEST_F(PooledEffectsTest, FloatingSpriteRisesToTheSameHeightOnEveryUse) {
         EXPECT_FLOAT_EQ(effect->Transform().LocalPosition().z, -0.2f);
         EXPECT_FLOAT_EQ(effect->Transform().LocalPosition().x, start.x);
         engine.StepSeconds(0.6f);
-        EXPECT_FLOAT_EQ(view->alpha, 0.0f);
+        EXPECT_FLOAT_EQ(view->GetColor().a, 0.0f);
         EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
         engine.StepSeconds(0.15f);
         EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
@@ -69,9 +74,9 @@ TEST_F(PooledEffectsTest, FloatingSpriteRisesToTheSameHeightOnEveryUse) {
 }
 
 TEST_F(PooledEffectsTest, FloatingWorldTextRisesFadesAndReturns) {
-    FakeTextView* label = nullptr;
+    engine::Label* label = nullptr;
     auto& pool = Place<EffectTMPPool, EffectTMP>([&](EffectTMP& effect, engine::GameObject& object) {
-        label = &object.AddComponent<FakeTextView>();
+        label = &object.AddComponent<engine::Label>();
         effect.content = label;
         effect.color = engine::Color{1.0f, 0.5f, 0.0f, 1.0f};
     });
@@ -81,54 +86,56 @@ TEST_F(PooledEffectsTest, FloatingWorldTextRisesFadesAndReturns) {
         pool.Spawn(doll, std::string("Wow"));
         EffectTMP* effect = engine.FindFirst<EffectTMP>();
         ASSERT_NE(effect, nullptr);
-        EXPECT_EQ(label->text, "<size=6>Wow");
-        EXPECT_EQ(label->color, (engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
+        EXPECT_EQ(label->Text(), "<size=6>Wow");
+        EXPECT_EQ(label->GetColor(), (engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
         engine.StepSeconds(0.5f);
         EXPECT_FLOAT_EQ(effect->Transform().LocalPosition().z, -0.2f);
-        EXPECT_LT(label->color.a, 1.0f);
+        EXPECT_LT(label->GetColor().a, 1.0f);
         engine.StepSeconds(0.55f);
         EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
         EXPECT_FLOAT_EQ(effect->Transform().LocalPosition().y, 2.0f);
-        EXPECT_FLOAT_EQ(label->color.a, 0.0f);
+        EXPECT_FLOAT_EQ(label->GetColor().a, 0.0f);
     }
 }
 
 TEST_F(PooledEffectsTest, FloatingUiTextRisesTo300AndFadesItsGroup) {
-    FakeTextView* label = nullptr;
-    FakeAlphaGroup* group = nullptr;
+    engine::Label* label = nullptr;
+    engine::CanvasGroup* group = nullptr;
     auto& pool = Place<EffectTMPUIPool, EffectTMPUI>([&](EffectTMPUI& effect, engine::GameObject& object) {
-        label = &object.AddComponent<FakeTextView>();
-        group = &object.AddComponent<FakeAlphaGroup>();
+        label = &object.AddComponent<engine::Label>();
+        group = &object.AddComponent<engine::CanvasGroup>();
+        group->alpha = 0.5f;
         effect.content = label;
         effect.canvasGroup = group;
     });
     pool.Spawn(Doll(), std::string("+5%"));
     EffectTMPUI* effect = engine.FindFirst<EffectTMPUI>();
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(label->text, "+5%");
-    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(label->Text(), "+5%");
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     const engine::Vector3 start = effect->_transform().LocalPosition();
     EXPECT_LE(start.x, 180.0f);
     EXPECT_GE(start.y, -80.0f);
     engine.StepSeconds(0.15f);
-    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     engine.StepSeconds(0.9f);
-    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(effect->_transform().LocalPosition().y, 300.0f);
 }
 
 TEST_F(PooledEffectsTest, UpgradeParticlesReturnOnTimeWithOrWithoutTheirParticle) {
-    FakeParticle* bodyParticle = nullptr;
+    engine::ParticleSystem* bodyParticle = nullptr;
     auto& body = Place<UpgradeBodyFxPool, FxBodyPrefab>([&](FxBodyPrefab& effect, engine::GameObject& object) {
-        bodyParticle = &object.AddComponent<FakeParticle>();
-        effect.uiParticle = bodyParticle;
+        effect.uiParticle = &object.AddComponent<engine::UIParticle>();
+        bodyParticle = &engine.CreateObject("Sparkle", &object.GetTransform())
+                            .AddComponent<engine::ParticleSystem>();
     });
     auto& skin = Place<SkinCareFxPool, FxSkincarePrefab>([](FxSkincarePrefab&, engine::GameObject&) {});
 
     body.Spawn(engine::Vector3{1.0f, 2.0f, 0.0f});
     skin.Spawn(engine::Vector3{3.0f, 4.0f, 0.0f});
-    EXPECT_EQ(bodyParticle->plays, 1);
+    EXPECT_EQ(bodyParticle->PlayCount(), 1);
     EXPECT_EQ(engine.FindFirst<FxSkincarePrefab>()->GetTransform().Position(), engine::Vector3(3.0f, 4.0f, 0.0f));
 
     engine.StepSeconds(2.1f);

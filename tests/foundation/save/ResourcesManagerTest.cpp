@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/TypeName.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/save/CoinGroup.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/StarGroup.h"
@@ -34,17 +39,19 @@ private:
     }
 };
 
-class RecordingView : public ICounterView {
-public:
-    bool hasLabel = true;
-    bool hasIcon = true;
-    std::vector<std::string> calls;
-    bool HasLabel() const override { return hasLabel; }
-    void SetLabel(const std::string& text) override { calls.push_back("label " + text); }
-    void SetLabelScale(float scale) override { calls.push_back("scale " + std::to_string(static_cast<int>(scale))); }
-    void StopLabelTweens() override { calls.push_back("stop"); }
-    bool HasIcon() const override { return hasIcon; }
-    void PulseIcon() override { calls.push_back("pulse"); }
+// A counter placed on a screen with its label and, when asked, its icon.
+template <typename Counter>
+struct PlacedCounter {
+    PlacedCounter(engine::Engine& engine, bool withIcon) {
+        engine::GameObject& object = engine.CreateObject<engine::RectTransform>(engine::TypeNameOf<Counter>());
+        label = &engine.CreateObject<engine::RectTransform>("Text", &object.GetTransform()).AddComponent<engine::Label>();
+        label->GetTransform().SetLocalScale({3.0f, 3.0f, 1.0f});
+        counter = &object.AddComponent<Counter>();
+        if (withIcon) icon = &engine.CreateObject<engine::RectTransform>("Icon", &object.GetTransform()).GetTransform();
+    }
+    Counter* counter = nullptr;
+    engine::Label* label = nullptr;
+    engine::Transform* icon = nullptr;
 };
 
 class ResourcesManagerTest : public ::testing::Test {
@@ -87,35 +94,54 @@ TEST_F(ResourcesManagerTest, StarsAndGems) {
 }
 
 TEST_F(ResourcesManagerTest, CountersShowTheBalanceAndPulseUntilGone) {
-    RecordingView coinView;
-    RecordingView starView;
-    starView.hasIcon = false;
-    {
-        CoinGroup coins(coinView);
-        StarGroup stars(starView);
-        coins.Start();
-        stars.Start();
-        EXPECT_EQ(coinView.calls, (std::vector<std::string>{"label 100", "scale 1", "stop", "pulse"}));
-        EXPECT_EQ(starView.calls, (std::vector<std::string>{"label 0", "scale 1"}));
-        coinView.calls.clear();
-        ResourcesManager::SetCoin(40);
-        EXPECT_EQ(coinView.calls, (std::vector<std::string>{"label 40", "scale 1", "stop", "pulse"}));
-        ResourcesManager::SetStar(3);
-        EXPECT_EQ(starView.calls.back(), "scale 1");
-        EXPECT_EQ(starView.calls[2], "label 3");
+    engine::Engine engine;
+    PlacedCounter<CoinGroup> coins(engine, true);
+    PlacedCounter<StarGroup> stars(engine, false);
+    coins.counter->txtCoin = coins.label;
+    coins.counter->icon = coins.icon;
+    stars.counter->txtStar = stars.label;
+    engine::Tweens::ScaleX(coins.label->GetTransform(), 5.0f, 10.0f);  // a label tween the refresh stops
+    engine.Step();
+
+    EXPECT_EQ(coins.label->Text(), "100");
+    EXPECT_EQ(coins.label->GetTransform().LocalScale(), engine::Vector3::One());
+    EXPECT_FALSE(engine::Tweens::IsTweening(coins.label->GetTransform()));
+    EXPECT_TRUE(engine::Tweens::IsTweening(*coins.icon));
+    EXPECT_EQ(stars.label->Text(), "0");
+    EXPECT_EQ(stars.label->GetTransform().LocalScale(), engine::Vector3::One());
+
+    // Three punches of 0.05 s, then back to scale 1 over 0.2 s.
+    bool punched = false;
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.Step(0.01f);
+        punched = punched || coins.icon->LocalScale().x != 1.0f;
     }
+    EXPECT_TRUE(punched);
+    engine.StepSeconds(0.4f);
+    EXPECT_FALSE(engine::Tweens::IsTweening(*coins.icon));
+    EXPECT_FLOAT_EQ(coins.icon->LocalScale().x, 1.0f);
+
+    ResourcesManager::SetCoin(40);
+    EXPECT_EQ(coins.label->Text(), "40");
+    EXPECT_TRUE(engine::Tweens::IsTweening(*coins.icon));
+    ResourcesManager::SetStar(3);
+    EXPECT_EQ(stars.label->Text(), "3");
+    EXPECT_EQ(stars.label->GetTransform().LocalScale(), engine::Vector3::One());
+
+    engine.Destroy(coins.counter->GetGameObject());
+    engine.Destroy(stars.counter->GetGameObject());
+    engine.Step();
     EXPECT_TRUE(VEvents::OnChangeCoin().Empty());
     EXPECT_TRUE(VEvents::OnChangeStar().Empty());
-    coinView.calls.clear();
-    ResourcesManager::SetCoin(10);
-    EXPECT_TRUE(coinView.calls.empty());
+    ResourcesManager::SetCoin(10);  // nothing left to show it
 }
 
 TEST_F(ResourcesManagerTest, CounterWithoutLabelDoesNothing) {
-    RecordingView view;
-    view.hasLabel = false;
-    CoinGroup coins(view);
-    coins.Start();
-    coins.ShowCoin();
-    EXPECT_TRUE(view.calls.empty());
+    engine::Engine engine;
+    PlacedCounter<CoinGroup> coins(engine, true);
+    coins.counter->icon = coins.icon;
+    engine.Step();
+    coins.counter->ShowCoin();
+    EXPECT_EQ(coins.label->Text(), "");
+    EXPECT_FALSE(engine::Tweens::IsTweening(*coins.icon));
 }
