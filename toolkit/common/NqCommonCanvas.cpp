@@ -1,6 +1,14 @@
 #include "toolkit/common/NqCommonCanvas.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "toolkit/common/NqCommonPopupLoading.h"
 #include "toolkit/common/RotateLoop.h"
 #include "toolkit/common/ToastNoVideo1.h"
@@ -9,32 +17,73 @@ namespace NqToolKit {
 
 namespace {
 
-NqCommonPopupLoading& CreatePopup(engine::Engine& engine, engine::Transform& canvas) {
-    engine::GameObject& popup = engine.CreateObject("PopupLoading", &canvas);
-    engine.CreateObject("Spinner", &popup.GetTransform()).AddComponent<RotateLoop>();
-    NqCommonPopupLoading& loading = popup.AddComponent<NqCommonPopupLoading>();
-    loading.IconAds = &engine.CreateObject("IconAds", &popup.GetTransform());
-    popup.SetActive(false);
+engine::RectTransform& MakeRect(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
+    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::RectTransform& MakeFullScreen(const std::string& name, engine::Transform& parent) {
+    engine::RectTransform& rect = MakeRect(name, parent, {});
+    rect.StretchToParent();
+    return rect;
+}
+
+engine::Image& MakePicture(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                           engine::Vector2 size, const std::string& picture) {
+    engine::RectTransform& rect = MakeRect(name, parent, size);
+    rect.SetAnchoredPosition(position);
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    image.SetPicture(picture, size);
+    image.raycastTarget = false;
+    return image;
+}
+
+NqCommonPopupLoading& CreatePopup(engine::Transform& canvas) {
+    engine::RectTransform& popup = MakeFullScreen("PopupLoading", canvas);
+    // The dimmer covers the screen and catches the taps meant for what lies beneath.
+    popup.GetGameObject().AddComponent<engine::Image>().SetColor(engine::Color::Black().WithAlpha(0.6f));
+    MakePicture("Spinner", popup, {0, 40}, {160, 160}, NqCommonCanvas::SPINNER_PICTURE)
+        .GetGameObject()
+        .AddComponent<RotateLoop>();
+    NqCommonPopupLoading& loading = popup.GetGameObject().AddComponent<NqCommonPopupLoading>();
+    loading.IconAds = &MakePicture("IconAds", popup, {0, -110}, {120, 60}, NqCommonCanvas::ICON_ADS_PICTURE)
+                           .GetGameObject();
+    popup.GetGameObject().SetActive(false);
     return loading;
 }
 
-ToastNoVideo1& CreateToast(engine::Engine& engine, engine::Transform& canvas) {
-    engine::GameObject& toast = engine.CreateObject("ToastNoVideo", &canvas);
-    ToastNoVideo1& component = toast.AddComponent<ToastNoVideo1>();
-    component.bg = &engine.CreateObject("Background", &toast.GetTransform());
-    engine.CreateObject("Text", &component.bg->GetTransform());
-    toast.SetActive(false);
+ToastNoVideo1& CreateToast(engine::Transform& canvas) {
+    engine::RectTransform& toast = MakeFullScreen("ToastNoVideo", canvas);
+    ToastNoVideo1& component = toast.GetGameObject().AddComponent<ToastNoVideo1>();
+    engine::RectTransform& background = MakeRect("Background", toast, {820, 130});
+    component.bg = &background.GetGameObject().AddComponent<engine::Image>();
+    component.bg->raycastTarget = false;
+    engine::RectTransform& text = MakeFullScreen("Text", background);
+    component.text = &text.GetGameObject().AddComponent<engine::Label>();
+    component.text->fontSize = 44;
+    component.text->raycastTarget = false;
+    toast.GetGameObject().SetActive(false);
     return component;
+}
+
+void MakeCanvas(engine::GameObject& object) {
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = NqCommonCanvas::SORTING_ORDER;
+    auto& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = {1080, 1920};
+    scaler.matchWidthOrHeight = 0.5f;
 }
 
 }  // namespace
 
 NqCommonCanvas& NqCommonCanvas::Create(engine::Transform& parent) {
-    engine::Engine& engine = parent.GetEngine();
-    engine::GameObject& object = engine.CreateObject(RESOURCE_NAME, &parent);
+    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(RESOURCE_NAME, &parent);
+    MakeCanvas(object);
     NqCommonCanvas& canvas = object.AddComponent<NqCommonCanvas>();
-    canvas.PopupLoading = &CreatePopup(engine, object.GetTransform());
-    canvas.goToastNoVideo = &CreateToast(engine, object.GetTransform());
+    canvas.PopupLoading = &CreatePopup(object.GetTransform());
+    canvas.goToastNoVideo = &CreateToast(object.GetTransform());
     return canvas;
 }
 

@@ -1,15 +1,17 @@
 #include "toolkit/common/RotateLoop.h"
 
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace NqToolKit {
 
+void RotateLoop::OnCreate() { rectComponent = dynamic_cast<engine::RectTransform*>(&GetTransform()); }
+
 void RotateLoop::Update() {
-    engine::Transform& rect = GetTransform();
-    engine::Vector3 euler = rect.LocalEulerAngles();
+    if (rectComponent == nullptr) return;
+    engine::Vector3 euler = rectComponent->LocalEulerAngles();
     euler.z += rotateSpeed * engine::Time::DeltaTime();
-    rect.SetLocalEulerAngles(euler);
+    rectComponent->SetLocalEulerAngles(euler);
 }
 
 }  // namespace NqToolKit

@@ -1,50 +1,43 @@
 #include "toolkit/common/ToastNoVideo1.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace NqToolKit {
 
-namespace {
-
-float Progress(float seconds, float from, float length) { return std::clamp((seconds - from) / length, 0.0f, 1.0f); }
-
-}  // namespace
-
-ToastLook ToastNoVideo1::LookAt(float seconds, const std::string& text) {
-    ToastLook look{text, 0, 0, START_Y};
-    const float in = Progress(seconds, 0, FADE_IN);
-    const float out = Progress(seconds, FADE_IN + HOLD, duration);
-    look.backgroundAlpha = BACKGROUND_ALPHA * in * (1 - out);
-    look.labelAlpha = in * (1 - out);
-    look.backgroundY = START_Y + (END_Y - START_Y) * out;
-    return look;
-}
-
 void ToastNoVideo1::StartShow(const std::string& showText) {
-    elapsed_ = 0;
-    running_ = true;
-    look_ = LookAt(0, showText);
-    Apply();
+    if (bg == nullptr || text == nullptr) return;
+    StopTweens();
+    bg->SetColor(engine::Color::Black().WithAlpha(0));
+    text->SetText(showText);
+    text->SetColor(engine::Color::White().WithAlpha(0));
+    bg->GetTransform().SetLocalPosition({0, START_Y, 0});
+    engine::UiTweens::Fade(*bg, BACKGROUND_ALPHA, FADE_IN)->SetEase(engine::Ease::Linear);
+    engine::UiTweens::Fade(*text, 1, FADE_IN)->SetEase(engine::Ease::Linear).OnComplete([this] { Rise(); });
 }
 
-void ToastNoVideo1::Update() {
-    if (!running_) return;
-    elapsed_ += engine::Time::DeltaTime();
-    look_ = LookAt(elapsed_, look_.text);
-    Apply();
-    if (elapsed_ >= TotalSeconds()) {
-        running_ = false;
-        GetGameObject().SetActive(false);
-    }
+void ToastNoVideo1::StopTweens() const {
+    engine::Tweens::Kill(bg->GetTransform());
+    engine::Tweens::Kill(*bg);
+    engine::Tweens::Kill(*text);
 }
 
-void ToastNoVideo1::Apply() {
-    if (bg != nullptr) bg->GetTransform().SetLocalPosition({0, look_.backgroundY, 0});
-    if (view_ != nullptr) view_->Show(look_);
+void ToastNoVideo1::Rise() {
+    engine::Tweens::LocalMoveY(bg->GetTransform(), END_Y, duration)
+        ->SetDelay(HOLD)
+        .SetEase(engine::Ease::Linear)
+        .OnStart([this] { FadeOut(); })
+        .OnComplete([this] { GetGameObject().SetActive(false); });
+}
+
+void ToastNoVideo1::FadeOut() {
+    engine::UiTweens::Fade(*bg, 0, duration)->SetEase(engine::Ease::Linear);
+    engine::UiTweens::Fade(*text, 0, duration)->SetEase(engine::Ease::Linear);
 }
 
 }  // namespace NqToolKit

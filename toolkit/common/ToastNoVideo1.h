@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "toolkit/common/IToastView.h"
-#include "toolkit/common/ToastLook.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
 
 namespace NqToolKit {
 
@@ -21,25 +24,15 @@ public:
 
     // Restarts from the start position, whatever a toast before it was doing.
     void StartShow(const std::string& showText);
-    void Update() override;
-
-    // The look after this many seconds of game time since the start.
-    static ToastLook LookAt(float seconds, const std::string& text);
-    static constexpr float TotalSeconds() { return FADE_IN + HOLD + duration; }
-
-    const ToastLook& Look() const { return look_; }
-    void SetView(IToastView* view) { view_ = view; }
 
     // The background, parent of the label; the toast moves it.
-    engine::GameObject* bg = nullptr;
+    engine::Image* bg = nullptr;
+    engine::Label* text = nullptr;
 
 private:
-    void Apply();
-
-    ToastLook look_;
-    float elapsed_ = 0;
-    bool running_ = false;
-    IToastView* view_ = nullptr;
+    void StopTweens() const;
+    void Rise();
+    void FadeOut();
 };
 
 }  // namespace NqToolKit

@@ -6,10 +6,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/net/ScriptedWebClient.h"
 #include "engine/net/WebRequest.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderPass.h"
+#include "tests/support/RecordingRenderContext.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/common/ConnectionManager.h"
 #include "toolkit/common/NqCommon.h"
@@ -17,6 +23,7 @@
 #include "toolkit/common/NqCommonConfig.h"
 #include "toolkit/common/NqCommonConst.h"
 #include "toolkit/common/NqCommonPopupLoading.h"
+#include "toolkit/common/RotateLoop.h"
 #include "toolkit/common/ToastNoVideo1.h"
 
 namespace NqToolKit {
@@ -236,23 +243,101 @@ TEST_F(NqCommonTest, TheNoVideoToastFadesInRisesFadesOutAndSwitchesOff) {
     EXPECT_FALSE(toast.GetGameObject().ActiveSelf());
     engine.StepSeconds(0.05f);
     ASSERT_TRUE(toast.GetGameObject().ActiveSelf());
-    EXPECT_EQ(toast.Look().text, "Video is not ready yet");
+    EXPECT_EQ(toast.text->Text(), "Video is not ready yet");
     engine.StepSeconds(0.6f);
-    EXPECT_NEAR(toast.Look().backgroundAlpha, 0.8f, 1e-4);
-    EXPECT_NEAR(toast.Look().labelAlpha, 1.0f, 1e-4);
+    EXPECT_NEAR(toast.bg->Alpha(), 0.8f, 1e-4);
+    EXPECT_NEAR(toast.text->Alpha(), 1.0f, 1e-4);
     EXPECT_FLOAT_EQ(toast.bg->GetTransform().LocalPosition().y, 200);
     engine.StepSeconds(1.6f);  // halfway through the rise
     EXPECT_GT(toast.bg->GetTransform().LocalPosition().y, 300);
-    EXPECT_LT(toast.Look().labelAlpha, 0.7f);
+    EXPECT_LT(toast.text->Alpha(), 0.7f);
 
     toast.StartShow("again");  // restarts from the start position
     EXPECT_FLOAT_EQ(toast.bg->GetTransform().LocalPosition().y, 200);
-    EXPECT_FLOAT_EQ(toast.Look().labelAlpha, 0);
+    EXPECT_FLOAT_EQ(toast.text->Alpha(), 0);
     engine.StepSeconds(2.9f);
     EXPECT_TRUE(toast.GetGameObject().ActiveSelf());
     engine.StepSeconds(0.2f);
     EXPECT_FALSE(toast.GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(toast.bg->GetTransform().LocalPosition().y, 600);
+}
+
+TEST_F(NqCommonTest, TheToastStandsStillWhileTheTimeScaleIsZero) {
+    Started();
+    ToastNoVideo1& toast = *NqCommon::UI().goToastNoVideo;
+    toast.GetGameObject().SetActive(true);
+    toast.StartShow("held");
+    engine.StepSeconds(2);
+    const float y = toast.bg->GetTransform().LocalPosition().y;
+    const float alpha = toast.text->Alpha();
+    engine::Time::SetTimeScale(0);
+    engine.StepSeconds(5);
+    EXPECT_TRUE(toast.GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(toast.bg->GetTransform().LocalPosition().y, y);
+    EXPECT_FLOAT_EQ(toast.text->Alpha(), alpha);
+    engine::Time::SetTimeScale(1);
+    engine.StepSeconds(1.2f);
+    EXPECT_FALSE(toast.GetGameObject().ActiveSelf());
+}
+
+class NqCommonDrawnTest : public NqCommonTest {
+protected:
+    void SetUp() override {
+        NqCommonTest::SetUp();
+        engine::Screen::SetSize(1080, 1920);
+    }
+    void TearDown() override {
+        engine::Screen::Reset();
+        NqCommonTest::TearDown();
+    }
+    // The frame's interface as the screen shows it.
+    engine::RecordingRenderContext Drawn() {
+        engine::RecordingRenderContext target{1080, 1920};
+        engine::UiRenderPass(engine).Render(target);
+        return target;
+    }
+};
+
+TEST_F(NqCommonDrawnTest, TheShownToastAndLoadingPopupAreDrawnOnTheToolkitCanvas) {
+    NqCommon& host = Started();
+    EXPECT_TRUE(Drawn().DrawnNames().empty());  // both off until shown
+
+    host.ShowToastNoVideo();
+    engine.StepSeconds(0.7f);
+    host.ShowLoading(true, 20);
+    engine.Step();
+    engine::RecordingRenderContext target = Drawn();
+    const auto* text = target.Find("Video is not ready yet");
+    ASSERT_NE(text, nullptr);
+    EXPECT_NEAR(text->color.a, 1.0f, 1e-4);
+    // The background sits 200 units above the screen's centre (y down on the target).
+    EXPECT_NEAR(text->area.y + text->area.height / 2, 1920 / 2 - ToastNoVideo1::START_Y, 0.5f);
+    ASSERT_NE(target.Find(NqCommonCanvas::SPINNER_PICTURE), nullptr);
+    ASSERT_NE(target.Find(NqCommonCanvas::ICON_ADS_PICTURE), nullptr);
+    const auto names = target.DrawnNames();
+    EXPECT_EQ(names.back(), "Video is not ready yet");  // the toast lies over the popup
+
+    host.HideLoading();
+    host.ShowLoading(false, 20);
+    engine.StepSeconds(0.5f);
+    target = Drawn();
+    EXPECT_NE(target.Find(NqCommonCanvas::SPINNER_PICTURE), nullptr);
+    EXPECT_EQ(target.Find(NqCommonCanvas::ICON_ADS_PICTURE), nullptr);
+    const RotateLoop& spinner = *NqCommon::UI().PopupLoading->GetGameObject().GetComponentInChildren<RotateLoop>();
+    EXPECT_LT(spinner.rectComponent->LocalEulerAngles().z, -90);  // clockwise, about 200 degrees a second
+}
+
+TEST_F(NqCommonDrawnTest, TheDrawnPopupGoesAtItsTimeOutOnRealTime) {
+    NqCommon& host = Started();
+    host.ShowLoading(true, 2);
+    engine::Time::SetTimeScale(0);
+    const float shown = engine::Time::RealtimeSinceStartup();
+    while (engine::Time::RealtimeSinceStartup() - shown < 1.9f) engine.Step();
+    EXPECT_NE(Drawn().Find(NqCommonCanvas::SPINNER_PICTURE), nullptr);
+    while (engine::Time::RealtimeSinceStartup() - shown < 2.1f) engine.Step();
+    EXPECT_FALSE(NqCommon::UI().PopupLoading->IsShowing());
+    EXPECT_TRUE(Drawn().DrawnNames().empty());
+    EXPECT_TRUE(Drawn().CallsOf(engine::RecordingRenderContext::Kind::Fill).empty());  // nor its dimmer
 }
 
 TEST_F(NqCommonTest, TheHostBelongsToTheCurrentEngine) {
