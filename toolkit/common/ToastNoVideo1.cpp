@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -9,6 +10,18 @@
 #include "engine/ui/Label.h"
 
 namespace NqToolKit {
+
+namespace {
+
+// The chain's later steps belong to the toast; they do nothing once it is gone.
+template <typename Step>
+auto Later(ToastNoVideo1& toast, Step step) {
+    return [self = engine::WeakRef<ToastNoVideo1>(toast), step] {
+        if (ToastNoVideo1* alive = self.Get()) step(*alive);
+    };
+}
+
+}  // namespace
 
 void ToastNoVideo1::StartShow(const std::string& showText) {
     if (bg == nullptr || text == nullptr) return;
@@ -18,7 +31,9 @@ void ToastNoVideo1::StartShow(const std::string& showText) {
     text->SetColor(engine::Color::White().WithAlpha(0));
     bg->GetTransform().SetLocalPosition({0, START_Y, 0});
     engine::UiTweens::Fade(*bg, BACKGROUND_ALPHA, FADE_IN)->SetEase(engine::Ease::Linear);
-    engine::UiTweens::Fade(*text, 1, FADE_IN)->SetEase(engine::Ease::Linear).OnComplete([this] { Rise(); });
+    engine::UiTweens::Fade(*text, 1, FADE_IN)
+        ->SetEase(engine::Ease::Linear)
+        .OnComplete(Later(*this, [](ToastNoVideo1& t) { t.Rise(); }));
 }
 
 void ToastNoVideo1::StopTweens() const {
@@ -31,8 +46,8 @@ void ToastNoVideo1::Rise() {
     engine::Tweens::LocalMoveY(bg->GetTransform(), END_Y, duration)
         ->SetDelay(HOLD)
         .SetEase(engine::Ease::Linear)
-        .OnStart([this] { FadeOut(); })
-        .OnComplete([this] { GetGameObject().SetActive(false); });
+        .OnStart(Later(*this, [](ToastNoVideo1& t) { t.FadeOut(); }))
+        .OnComplete(Later(*this, [](ToastNoVideo1& t) { t.GetGameObject().SetActive(false); }));
 }
 
 void ToastNoVideo1::FadeOut() {
