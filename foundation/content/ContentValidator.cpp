@@ -7,11 +7,6 @@
 
 namespace {
 
-bool IsWardrobeSlot(EquipmentType type) {
-    const int value = static_cast<int>(type);
-    return value >= static_cast<int>(EquipmentType::Top) && value <= static_cast<int>(EquipmentType::Skirt);
-}
-
 bool Contains(const std::vector<ThemeItemType>& list, ThemeItemType theme) {
     return std::ranges::find(list, theme) != list.end();
 }

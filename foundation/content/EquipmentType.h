@@ -38,3 +38,9 @@ struct EnumInfo<EquipmentType> {
         EnumMember<EquipmentType>{EquipmentType::Skirt, "Skirt"},
         EnumMember<EquipmentType>{EquipmentType::UnderWare, "UnderWare"}};
 };
+
+// The slots of the wardrobe proper, Top to Skirt.
+constexpr bool IsWardrobeSlot(EquipmentType type) {
+    return static_cast<int>(type) >= static_cast<int>(EquipmentType::Top) &&
+           static_cast<int>(type) <= static_cast<int>(EquipmentType::Skirt);
+}

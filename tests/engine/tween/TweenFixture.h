@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+// An engine with a quiet log whose tweens are dropped after each test.
+class TweenFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        Log::ClearCaptured();
+    }
+    void TearDown() override { TweenManager::Reset(); }
+
+    Engine engine;
+};
+
+}  // namespace engine
