@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/random/Random.h"
+#include "foundation/app/AudioManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/content/ContentValidator.h"
@@ -65,8 +68,11 @@ void AssetsManager::Start() {
 }
 
 void AssetsManager::Update() {
-    if (!tapProbe || !soundPlayer) return;
-    if (const auto point = tapProbe()) PlayClick(*point);
+    if (!engine::Input::GetMouseButtonDown(0) || !AudioManager::HasInstance()) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vector2 pointer = engine::Input::MousePosition();
+    PlayClick(camera->ScreenToWorldPoint({pointer.x, pointer.y, ClickDepth}));
 }
 
 void AssetsManager::OnDestroy() {
@@ -187,7 +193,7 @@ void AssetsManager::SplitSeries() {
 
 void AssetsManager::SubscribeCurrencySounds() {
     const auto subscribe = [this](engine::Event<>& event, const char* soundName) {
-        const int id = event.Add([this, soundName] { PlaySound2D(soundName); });
+        const int id = event.Add([soundName] { PlaySound2D(soundName); });
         currencyUnsubscribers_.push_back([&event, id] { event.Remove(id); });
     };
     subscribe(VEvents::OnTakeCoin(), "Takecoin_sfx");
@@ -332,6 +338,6 @@ void AssetsManager::PlayClick(const engine::Vector3& worldPoint) {
     PlaySound2D("Click_sfx");
 }
 
-void AssetsManager::PlaySound2D(const std::string& soundName) const {
-    if (soundPlayer) soundPlayer(soundName);
+void AssetsManager::PlaySound2D(const std::string& soundName) {
+    if (AudioManager::HasInstance()) AudioManager::Instance().PlaySound2D(soundName);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "engine/math/Vector3.h"
 #include "foundation/content/ContentSet.h"
 #include "foundation/core/Singleton.h"
@@ -27,6 +29,9 @@ public:
     // Uses the given content as it is.
     explicit AssetsManager(ContentSet content);
 
+    // The city stages, set by the scene.
+    std::vector<engine::WeakRef<engine::Transform>> environments;
+
     std::string underWareBot;
     std::string underWareTop;
     std::vector<DollSkin> topSkins, pantSkins, bagSkins, hatSkins, hairSkins, glassSkins, shoesSkins, socksSkins,
@@ -37,10 +42,8 @@ public:
     // Per-theme usage counts of the battle's theme choice; kept for the run, not stored.
     std::map<ThemeItemType, int> ThemeUsedDict;
 
-    // Seams until the engine's tap input and the audio front are wired: the world point of a tap
-    // of the primary pointer in this frame, and the player of named sound effects.
-    std::function<std::optional<engine::Vector3>()> tapProbe;
-    std::function<void(const std::string&)> soundPlayer;
+    // Distance in front of the main camera at which a tap's click effect appears.
+    static constexpr float ClickDepth = 10.0f;
 
     void OnCreate() override;
     void Start() override;
@@ -80,7 +83,8 @@ public:
 
     // The tap response: the click effect at the world point and "Click_sfx".
     void PlayClick(const engine::Vector3& worldPoint);
-    void PlaySound2D(const std::string& soundName) const;
+    // Through the audio front, when there is one.
+    static void PlaySound2D(const std::string& soundName);
 
 private:
     void SplitWardrobe();

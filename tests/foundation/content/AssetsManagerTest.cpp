@@ -8,6 +8,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "foundation/app/AudioManager.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/content/ContentLoader.h"
@@ -295,32 +299,51 @@ TEST_F(AssetsManagerTest, RandomWardrobePicksAndTheirFallbacks) {
 }
 
 TEST_F(AssetsManagerTest, CurrencyChangesAndTapsPlayTheirSounds) {
-    AssetsManager& assets = Start();
-    std::vector<std::string> played;
-    assets.soundPlayer = [&](const std::string& name) { played.push_back(name); };
+    Start();
+    engine::GameObject& audio = engine->CreateObject("AudioManager");
+    std::vector<SoundLibrary::SoundGroup> sounds;
+    for (const char* name : {"Click_sfx", "Takecoin_sfx", "Sellcoin_sfx", "Takestar_sfx", "Usestar_sfx"}) {
+        sounds.push_back({name, {{name}}});
+    }
+    audio.AddComponent<SoundLibrary>(sounds);
+    audio.AddComponent<MusicLibrary>(std::vector<MusicLibrary::MusicGroup>{});
+    audio.AddComponent<AmbientLibrary>(std::vector<AmbientLibrary::AmbientGroup>{});
+    audio.AddComponent<AudioManager>();
+    engine::AudioLog& played = engine::AudioMixer::For(*engine).Log();
+
     ResourcesManager::SetCoin(ResourcesManager::Coin() + 10);
     ResourcesManager::SetCoin(ResourcesManager::Coin() - 5);
     ResourcesManager::SetStar(3);
     ResourcesManager::SetStar(1);
-    EXPECT_EQ(played, (std::vector<std::string>{"Takecoin_sfx", "Sellcoin_sfx", "Takestar_sfx", "Usestar_sfx"}));
+    std::vector<std::string> names;
+    for (const auto& record : played.Records()) names.push_back(record.clip);
+    EXPECT_EQ(names, (std::vector<std::string>{"Takecoin_sfx", "Sellcoin_sfx", "Takestar_sfx", "Usestar_sfx"}));
 
-    played.clear();
     EffectClickPool& pool = engine->CreateObject("ClickPool").AddComponent<EffectClickPool>();
     pool.objectPrefab = [this](engine::Transform& parent) -> EffectClick& {
         return engine->CreateObject("Burst", &parent).AddComponent<EffectClick>();
     };
-    std::optional<engine::Vector3> tap = engine::Vector3{1, 2, 10};
-    assets.tapProbe = [&] { return std::exchange(tap, std::nullopt); };
+    engine::Input input(*engine);
+    input.Tap(270, 480);
+    engine->StepFrames(2);
+    EXPECT_EQ(played.Count(engine::AudioAction::PlayOneShot, "Click_sfx"), 0) << "no main camera";
+
+    engine::GameObject& camera = engine->CreateObject("Camera");
+    camera.SetTag(engine::Camera::kMainCameraTag);
+    camera.AddComponent<engine::Camera>();
+    input.Tap(270, 480);
     engine->StepFrames(3);
-    EXPECT_EQ(played, std::vector<std::string>{"Click_sfx"});
+    EXPECT_EQ(played.Count(engine::AudioAction::PlayOneShot, "Click_sfx"), 1);
     const auto bursts = engine->FindAll<EffectClick>();
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_EQ(bursts.front()->GetTransform().Position().z, 10.0f);
+    EXPECT_NEAR(bursts.front()->GetTransform().Position().z, AssetsManager::ClickDepth, 1e-3);
+}
 
+TEST_F(AssetsManagerTest, ADestroyedCatalogueLeavesTheCurrencyEvents) {
+    Start();
+    EXPECT_EQ(VEvents::OnTakeCoin().Count(), 1);
     engine.reset();
-    played.clear();
-    ResourcesManager::SetCoin(1000);
-    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(VEvents::OnTakeCoin().Count(), 0);
 }
 
 TEST_F(AssetsManagerTest, WearingHairUpdatesTheCatalogue) {
