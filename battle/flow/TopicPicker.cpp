@@ -2,6 +2,7 @@
 
 #include "battle/flow/OpponentPick.h"
 #include "battle/flow/TopicOptions.h"
+#include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/DebugExtensions.h"
 #include "foundation/core/DelayCall.h"
@@ -16,7 +17,7 @@ void TopicPicker::BindPicker(const GameLevelManager* levelManager, IPopupPicker*
 }
 
 void TopicPicker::ShowPopupPicker(TopicType topicType) {
-    PlaySound("Point_sfx");
+    AssetsManager::PlaySound2D("Point_sfx");
     _equiped = false;
     std::vector<PickerInfo> options = LoadTopicItemsInfo(topicType);
     const int pkDay = PlayerPrefsData::PK_DayNo();
@@ -46,10 +47,6 @@ void TopicPicker::RecordAndDress() {
     if (!_pickerInfo) return;
     if (gamePlayManager_) gamePlayManager_->AddOpponentScore(ConfigGame::topicType, _pickerInfo->appropriateness);
     if (pkOpponent_) pkOpponent_->AIEquip(_pickerInfo->suits);
-}
-
-void TopicPicker::PlaySound(const std::string& soundName) const {
-    if (soundPlayer) soundPlayer(soundName);
 }
 
 void TopicPicker::Later(float seconds, void (TopicPicker::*action)()) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,9 +25,6 @@ public:
     TopicPicker(const TopicPicker&) = delete;
     TopicPicker& operator=(const TopicPicker&) = delete;
 
-    // Plays the named sound effects.
-    std::function<void(const std::string&)> soundPlayer;
-
     void BindPicker(const GameLevelManager* levelManager, IPopupPicker* popupPicker, GamePlayScoring* gamePlayManager,
                     IOpponentDoll* pkOpponent);
 
@@ -42,7 +38,6 @@ public:
 
 private:
     void RecordAndDress();
-    void PlaySound(const std::string& soundName) const;
     void Later(float seconds, void (TopicPicker::*action)());
 
     std::optional<PickerInfo> _pickerInfo;

@@ -5,7 +5,9 @@
 #include "battle/flow/PickerVideoGate.h"
 #include "battle/flow/TopicOptions.h"
 #include "battle/flow/TopicPicker.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
+#include "foundation/app/AudioManager.h"
 #include "tests/battle/flow/BattleContent.h"
 #include "tests/battle/flow/BattleFakes.h"
 
@@ -21,7 +23,9 @@ protected:
         BattleContent::StartCatalogue(engine);
         level = &BattleContent::StartLevel(engine, &scoring, nullptr);
         picker->BindPicker(level, &popup, &scoring, &opponent);
-        picker->soundPlayer = [this](const std::string& name) { sounds.push_back(name); };
+        engine::GameObject& audio = engine.CreateObject("AudioManager");
+        audio.AddComponent<SoundLibrary>(std::vector<SoundLibrary::SoundGroup>{{"Point_sfx", {{"Point_1"}}}});
+        audio.AddComponent<AudioManager>();
         PlayerPrefsData::SetPK_DayNo(1);
     }
 
@@ -36,13 +40,14 @@ protected:
     GamePlayScoring scoring;
     FakePopupPicker popup;
     FakeOpponentDoll opponent;
-    std::vector<std::string> sounds;
+    engine::AudioLog& Played() { return engine::AudioMixer::For(engine).Log(); }
     std::unique_ptr<TopicPicker> picker = std::make_unique<TopicPicker>();
 };
 
 TEST_F(TopicPickerTest, OpeningATopicShowsItsOptionsAndTheOpponentDressesAfterThePickersLead) {
     OpenTopic(TopicType::Top);
-    EXPECT_EQ(sounds, std::vector<std::string>{"Point_sfx"});
+    ASSERT_NE(Played().Last(engine::AudioAction::PlayOneShot), nullptr);
+    EXPECT_EQ(Played().Last(engine::AudioAction::PlayOneShot)->clip, "Point_1");
     ASSERT_EQ(popup.setups.size(), 1u);
     EXPECT_EQ(popup.setups[0], TopicOptions::LoadTopicItemsInfo(*level, TopicType::Top));
     EXPECT_EQ(popup.shows, std::vector<bool>{false});
