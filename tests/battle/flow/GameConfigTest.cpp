@@ -6,6 +6,7 @@
 #include "battle/flow/GameConfig.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Log;
 using engine::LogLevel;
@@ -23,7 +24,6 @@ protected:
     }
     void TearDown() override {
         GameConfig::ResetInstance();
-        std::filesystem::remove_all(scratch);
     }
 
     // A data folder holding the given text as the configuration asset.
@@ -41,7 +41,9 @@ protected:
         EXPECT_FLOAT_EQ(config.moveSpeed, builtIn.moveSpeed);
     }
 
-    std::filesystem::path scratch = std::filesystem::temp_directory_path() / "vestique_gameconfig_test";
+    // Each test gets its own folder: the cases run as parallel processes.
+    vestique_test::TempFolder scratchFolder;
+    const std::filesystem::path scratch = scratchFolder.Path();
 };
 
 TEST_F(GameConfigTest, TheShippedAssetIsLoadedOnFirstUse) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -119,8 +121,8 @@ TEST(ContentFixtureTest, TinySetIsValid) {
 }
 
 TEST(ContentFixtureTest, BadAssetsAreLoggedAndLeftEmpty) {
-    const auto root = std::filesystem::temp_directory_path() / "vestique_bad_content";
-    std::filesystem::remove_all(root);
+    const vestique_test::TempFolder folder;
+    const auto root = folder.Path();
     std::filesystem::create_directories(root / "Content");
     std::ofstream(root / "Content/AssetsManager.json")
         << R"({"dollSkins": "Content/DollSkins", "ranksData": "Content/RanksData", "suits": ["Content/Missing"],
@@ -143,5 +145,4 @@ TEST(ContentFixtureTest, BadAssetsAreLoggedAndLeftEmpty) {
     const auto problems = ContentValidator::Validate(content);
     EXPECT_FALSE(problems.empty());
     EXPECT_EQ(Log::Count(LogLevel::Error, "No city data for USA"), 1);
-    std::filesystem::remove_all(root);
 }
