@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "tests/battle/doll/DollTestSkeleton.h"
 
 namespace {
@@ -104,6 +106,26 @@ TEST_F(MixAndMatchDollTest, StartShowsTheStartingSlotsWithoutUnderwearAndTheNext
     doll.Equip("Bag/Bag02", E::Bag);
     EXPECT_EQ(DollTestSkeleton::Shown(*doll.GetSkeleton()), ExpectedShown(doll));
     EXPECT_EQ(DollTestSkeleton::Shown(*doll.GetSkeleton()).at("UnderwareBot"), UB);
+}
+
+TEST_F(MixAndMatchDollTest, TheShippedDollWearsItsStartingSlotsAndTheUnderwear) {
+    engine::Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
+    auto& renderer = engine.CreateObject("doll").AddComponent<engine::SkeletonAnimation>();
+    ASSERT_TRUE(renderer.Initialize("Skeleton/DollSkeleton"));
+    auto& doll = renderer.GetGameObject().AddComponent<MixAndMatchDoll>();
+    doll.skeletonAnimation = &renderer;
+    engine.StepFrames(1);
+    EXPECT_EQ(renderer.GetSkeleton()->AttachmentOf("body"), "Body/Body");
+    EXPECT_EQ(renderer.GetSkeleton()->AttachmentOf("top"), "Top/Top01");
+    EXPECT_EQ(renderer.GetSkeleton()->AttachmentOf("necklace"), "Necklace/Necklace01");
+    EXPECT_EQ(renderer.ShownAttachments().size(), 14u);
+
+    doll.EquipSkin(D, E::Dress);
+    doll.EquipSkin(UB, E::Pant);
+    EXPECT_EQ(renderer.GetSkeleton()->AttachmentOf("dress"), "");
+    EXPECT_EQ(renderer.GetSkeleton()->AttachmentOf("underwear_bot"), UB);
+    EXPECT_EQ(renderer.GetSkeleton()->AttachmentOf("underwear_top"), UT);
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning, "Skin not found"), 0);
 }
 
 TEST_F(MixAndMatchDollTest, TryOnCommitAndRevertFollowTheSlotRules) {
