@@ -15,7 +15,7 @@ void PlayerPrefsData::SetLastLoginDay(DateTime value) {
 }
 
 int PlayerPrefsData::PK_DayNo() {
-    return PlayerPrefs::GetInt(PK_DayNoKey, 1);
+    return Ext::GetInt(PK_DayNoKey, 1);
 }
 
 void PlayerPrefsData::SetPK_DayNo(int value) {
@@ -31,7 +31,7 @@ void PlayerPrefsData::SetPK_DayPlayed(const std::vector<int>& value) {
 }
 
 int PlayerPrefsData::SelfCare_DayNo() {
-    return PlayerPrefs::GetInt(SelfCare_DayNoKey, 0);
+    return Ext::GetInt(SelfCare_DayNoKey, 0);
 }
 
 void PlayerPrefsData::SetSelfCare_DayNo(int value) {
@@ -79,7 +79,7 @@ void PlayerPrefsData::SetUnlockedSelfCare(bool value) {
 }
 
 int PlayerPrefsData::CurrentPKHeart() {
-    return PlayerPrefs::GetInt(CurrentPKHeartKey, 0);
+    return Ext::GetInt(CurrentPKHeartKey, 0);
 }
 
 void PlayerPrefsData::SetCurrentPKHeart(int value) {
@@ -87,7 +87,7 @@ void PlayerPrefsData::SetCurrentPKHeart(int value) {
 }
 
 int PlayerPrefsData::CurrentMilestonePKHeart() {
-    return PlayerPrefs::GetInt(CurrentMilestonePKHeartKey, 0);
+    return Ext::GetInt(CurrentMilestonePKHeartKey, 0);
 }
 
 void PlayerPrefsData::SetCurrentMilestonePKHeart(int value) {
@@ -103,7 +103,7 @@ void PlayerPrefsData::SetCurrentRank(RankType value) {
 }
 
 int PlayerPrefsData::CurrentExpRank() {
-    return PlayerPrefs::GetInt(CurrentExpRankKey, 0);
+    return Ext::GetInt(CurrentExpRankKey, 0);
 }
 
 void PlayerPrefsData::SetCurrentExpRank(int value) {
@@ -129,7 +129,7 @@ void PlayerPrefsData::SetCurrentEquips(const SlotMap<std::string>& value) {
 }
 
 int PlayerPrefsData::HeartPercentAdditionalLevel() {
-    return PlayerPrefs::GetInt(HeartPercentAdditionalLevelKey, 1);
+    return Ext::GetInt(HeartPercentAdditionalLevelKey, 1);
 }
 
 void PlayerPrefsData::SetHeartPercentAdditionalLevel(int value) {
@@ -137,7 +137,7 @@ void PlayerPrefsData::SetHeartPercentAdditionalLevel(int value) {
 }
 
 int PlayerPrefsData::ExpPercentAdditionalLevel() {
-    return PlayerPrefs::GetInt(ExpPercentAdditionalLevelKey, 1);
+    return Ext::GetInt(ExpPercentAdditionalLevelKey, 1);
 }
 
 void PlayerPrefsData::SetExpPercentAdditionalLevel(int value) {
@@ -185,7 +185,7 @@ void PlayerPrefsData::SetTutorialClickSelfCareFinished(bool value) {
 }
 
 int PlayerPrefsData::UpgradeBodyCount() {
-    return PlayerPrefs::GetInt(UpgradeBodyCountKey, 0);
+    return Ext::GetInt(UpgradeBodyCountKey, 0);
 }
 
 void PlayerPrefsData::SetUpgradeBodyCount(int value) {
@@ -193,7 +193,7 @@ void PlayerPrefsData::SetUpgradeBodyCount(int value) {
 }
 
 int PlayerPrefsData::SkinCareCount() {
-    return PlayerPrefs::GetInt(SkinCareCountKey, 0);
+    return Ext::GetInt(SkinCareCountKey, 0);
 }
 
 void PlayerPrefsData::SetSkinCareCount(int value) {
@@ -209,7 +209,7 @@ void PlayerPrefsData::SetUnlockedTheme(const std::vector<ThemeItemType>& value) 
 }
 
 std::string PlayerPrefsData::CurrentPose() {
-    return PlayerPrefs::GetString(CurrentPoseKey, "");
+    return Ext::GetString(CurrentPoseKey, "");
 }
 
 void PlayerPrefsData::SetCurrentPose(const std::string& value) {
@@ -217,7 +217,7 @@ void PlayerPrefsData::SetCurrentPose(const std::string& value) {
 }
 
 std::string PlayerPrefsData::CurrentAttack() {
-    return PlayerPrefs::GetString(CurrentAttackKey, "");
+    return Ext::GetString(CurrentAttackKey, "");
 }
 
 void PlayerPrefsData::SetCurrentAttack(const std::string& value) {
@@ -241,7 +241,7 @@ void PlayerPrefsData::SetUnlockedAttacks(const std::vector<std::string>& value) 
 }
 
 int PlayerPrefsData::CurrentRanking() {
-    return PlayerPrefs::GetInt(CurrentRankingKey, 500);
+    return Ext::GetInt(CurrentRankingKey, 500);
 }
 
 void PlayerPrefsData::SetCurrentRanking(int value) {
@@ -249,7 +249,7 @@ void PlayerPrefsData::SetCurrentRanking(int value) {
 }
 
 int PlayerPrefsData::CoinPackSelfCareAdsCount() {
-    return PlayerPrefs::GetInt(CoinPackSelfCareAdsCountKey, 0);
+    return Ext::GetInt(CoinPackSelfCareAdsCountKey, 0);
 }
 
 void PlayerPrefsData::SetCoinPackSelfCareAdsCount(int value) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -13,7 +15,40 @@ bool ParseInt(const std::string& piece, int& value) {
     return !piece.empty() && result.ec == std::errc{} && result.ptr == end;
 }
 
+std::string ValueText(const engine::PrefValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                return v;
+            } else {
+                return std::to_string(v);
+            }
+        },
+        value);
+}
+
 }  // namespace
+
+template <class T>
+std::optional<T> PlayerPrefsExtension::Stored(const std::string& key) {
+    const auto value = PlayerPrefs::Store().Get(key);
+    if (!value) return std::nullopt;
+    if (const T* stored = std::get_if<T>(&*value)) return *stored;
+    WarnUnreadable(key, ValueText(*value));
+    return std::nullopt;
+}
+
+int PlayerPrefsExtension::GetInt(const std::string& key, int defaultValue) {
+    return Stored<int>(key).value_or(defaultValue);
+}
+
+std::optional<std::string> PlayerPrefsExtension::StoredText(const std::string& key) {
+    return Stored<std::string>(key);
+}
+
+std::string PlayerPrefsExtension::GetString(const std::string& key, const std::string& defaultValue) {
+    return StoredText(key).value_or(defaultValue);
+}
 
 std::vector<std::string> PlayerPrefsExtension::Split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
@@ -43,7 +78,7 @@ void PlayerPrefsExtension::WarnUnreadable(const std::string& key, const std::str
 template <class T, class ParseValue>
 SlotMap<T> PlayerPrefsExtension::ReadSlotMap(const std::string& key, ParseValue parseValue) {
     SlotMap<T> map;
-    const std::string text = PlayerPrefs::GetString(key);
+    const std::string text = GetString(key);
     if (text.empty()) return map;
     for (const auto& entry : Split(text, ';')) {
         const auto colon = entry.find(':');
@@ -80,7 +115,7 @@ std::vector<int> PlayerPrefsExtension::GetIntList(const std::string& key) {
         WarnMissing(key);
         return {};
     }
-    return ParseInts(key, PlayerPrefs::GetString(key));
+    return ParseInts(key, GetString(key));
 }
 
 void PlayerPrefsExtension::SetIntList(const std::string& key, const std::vector<int>& intList) {
@@ -95,7 +130,7 @@ std::vector<std::string> PlayerPrefsExtension::GetStringList(const std::string& 
         WarnMissing(key);
         return {};
     }
-    const std::string text = PlayerPrefs::GetString(key);
+    const std::string text = GetString(key);
     if (text.empty()) return {};
     return Split(text, ',');
 }
@@ -105,7 +140,7 @@ void PlayerPrefsExtension::SetStringList(const std::string& key, const std::vect
 }
 
 bool PlayerPrefsExtension::GetBool(const std::string& key) {
-    return PlayerPrefs::GetInt(key, 0) == 1;
+    return GetInt(key, 0) == 1;
 }
 
 void PlayerPrefsExtension::SetBool(const std::string& key, bool value) {
@@ -147,8 +182,9 @@ PlayerPrefsExtension::DateTime PlayerPrefsExtension::MinDateTime() {
 
 PlayerPrefsExtension::DateTime PlayerPrefsExtension::GetDateTime(const std::string& key) {
     using namespace std::chrono;
-    if (!PlayerPrefs::HasKey(key)) return MinDateTime();
-    const std::string text = PlayerPrefs::GetString(key);
+    const std::optional<std::string> stored = StoredText(key);
+    if (!stored) return MinDateTime();
+    const std::string& text = *stored;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
     const int read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);

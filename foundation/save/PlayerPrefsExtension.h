@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@
 class PlayerPrefsExtension {
 public:
     using DateTime = std::chrono::local_seconds;
+
+    // A value stored with another type than the key's reads as the default with a warning.
+    static int GetInt(const std::string& key, int defaultValue);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // The key's text; none when absent or (with a warning) stored with another type.
+    static std::optional<std::string> StoredText(const std::string& key);
 
     static std::vector<int> GetIntList(const std::string& key);
     static void SetIntList(const std::string& key, const std::vector<int>& intList);
@@ -41,7 +48,7 @@ public:
     template <NamedEnum E>
     static std::vector<E> GetEnumList(const std::string& key, std::string_view invalidWarning) {
         std::vector<E> values;
-        const std::string text = engine::PlayerPrefs::GetString(key);
+        const std::string text = GetString(key);
         if (text.empty()) return values;
         for (const auto& piece : Split(text, ',')) {
             if (const auto value = EnumParse<E>(piece)) {
@@ -64,10 +71,10 @@ public:
     // default with a warning.
     template <NamedEnum E>
     static E GetEnum(const std::string& key, E defaultValue) {
-        if (!engine::PlayerPrefs::HasKey(key)) return defaultValue;
-        const std::string text = engine::PlayerPrefs::GetString(key);
-        if (const auto value = EnumParse<E>(text)) return *value;
-        WarnUnreadable(key, text);
+        const std::optional<std::string> text = StoredText(key);
+        if (!text) return defaultValue;
+        if (const auto value = EnumParse<E>(*text)) return *value;
+        WarnUnreadable(key, *text);
         return defaultValue;
     }
 
@@ -80,6 +87,8 @@ public:
     static std::string Join(const std::vector<std::string>& pieces, char separator);
 
 private:
+    template <class T>
+    static std::optional<T> Stored(const std::string& key);
     static std::vector<int> ParseInts(const std::string& key, const std::string& text);
     template <class T, class ParseValue>
     static SlotMap<T> ReadSlotMap(const std::string& key, ParseValue parseValue);

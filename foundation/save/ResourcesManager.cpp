@@ -1,12 +1,13 @@
 #include "foundation/save/ResourcesManager.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "foundation/save/PlayerPrefsExtension.h"
 #include "foundation/save/VEvents.h"
 
 using engine::PlayerPrefs;
 
 int ResourcesManager::Coin() {
-    return PlayerPrefs::GetInt(CoinKey, DefaultCoin);
+    return PlayerPrefsExtension::GetInt(CoinKey, DefaultCoin);
 }
 
 void ResourcesManager::SetCoin(int value) {
@@ -14,7 +15,7 @@ void ResourcesManager::SetCoin(int value) {
 }
 
 int ResourcesManager::Star() {
-    return PlayerPrefs::GetInt(StarKey, 0);
+    return PlayerPrefsExtension::GetInt(StarKey, 0);
 }
 
 void ResourcesManager::SetStar(int value) {
@@ -22,7 +23,7 @@ void ResourcesManager::SetStar(int value) {
 }
 
 int ResourcesManager::Gem() {
-    return PlayerPrefs::GetInt(GemKey, 0);
+    return PlayerPrefsExtension::GetInt(GemKey, 0);
 }
 
 void ResourcesManager::SetGem(int value) {
@@ -32,7 +33,7 @@ void ResourcesManager::SetGem(int value) {
 
 void ResourcesManager::SetSpendable(const char* key, int defaultValue, int value, engine::Event<>& spend,
                                     engine::Event<>& take, engine::Event<int>& change) {
-    const int current = PlayerPrefs::GetInt(key, defaultValue);
+    const int current = PlayerPrefsExtension::GetInt(key, defaultValue);
     if (value < current) {
         spend.Invoke();
     } else {

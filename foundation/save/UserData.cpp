@@ -12,7 +12,8 @@ std::string UserData::ToJson() const {
     json["UnlockedLevel"] = unlockedLevel_;
     json["PlayerName"] = PlayerName();
     json["IsAcceptGDPR"] = isAcceptGDPR_;
-    return json.dump();
+    // A name that is not valid UTF-8 is saved with replacement characters rather than not at all.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 UserData UserData::FromJson(const nlohmann::json& json) {

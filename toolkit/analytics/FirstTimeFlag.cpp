@@ -1,6 +1,7 @@
 #include "toolkit/analytics/FirstTimeFlag.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "toolkit/analytics/StoredPrefs.h"
 
 namespace NqToolKit {
 
@@ -10,7 +11,7 @@ bool FirstTimeFlag::Take(const std::string& key) {
     return true;
 }
 
-bool FirstTimeFlag::IsSet(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+bool FirstTimeFlag::IsSet(const std::string& key) { return StoredPrefs::GetInt(key, 0) == 1; }
 
 void FirstTimeFlag::Set(const std::string& key) { engine::PlayerPrefs::SetInt(key, 1); }
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "toolkit/analytics/StoredPrefs.h"
 #include "toolkit/analytics/NqDataKeyName.h"
 
 namespace NqToolKit {
 
 namespace {
 
-int Read(NqDataKeyName key) { return engine::PlayerPrefs::GetInt(NameOf(key), 0); }
+int Read(NqDataKeyName key) { return StoredPrefs::GetInt(NameOf(key), 0); }
 void Write(NqDataKeyName key, int value) { engine::PlayerPrefs::SetInt(NameOf(key), value); }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "toolkit/analytics/UserActiveData.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +40,7 @@ std::string DateText(sys_days day) {
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT00:00:00", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     if (day == UserActiveData::MinDate()) return text;
-    return std::string(text) + ".0000000" + OffsetOfLocalMidnight(date);
+    return std::string(text) + OffsetOfLocalMidnight(date);
 }
 
 // The calendar date at the start of the text; the time and offset of a stored date are local midnight.
@@ -52,6 +54,14 @@ std::optional<sys_days> ParseDate(const std::string& text) {
     const year_month_day date{year{y}, month{m}, day{d}};
     if (!date.ok()) return std::nullopt;
     return sys_days{date};
+}
+
+// A count is a whole number that fits an int; anything else makes the record unreadable.
+bool IsCount(const nlohmann::json& value) {
+    constexpr auto max = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(max);
+    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           value.get<std::int64_t>() <= max;
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ std::optional<UserActiveData> UserActiveData::FromJson(const std::string& text) 
     for (const auto& [key, out] : {std::pair{kSession, &record.UserActiveSession}, std::pair{kDay, &record.UserActiveDay}}) {
         const auto it = json.find(key);
         if (it == json.end()) continue;
-        if (!it->is_number_integer()) return std::nullopt;
+        if (!IsCount(*it)) return std::nullopt;
         *out = it->get<int>();
     }
     if (const auto it = json.find(kDate); it != json.end()) {

@@ -21,7 +21,8 @@ struct UserActiveData {
     // The local date of the last start; MinDate when never set.
     std::chrono::sys_days LastActiveDateTime = MinDate();
 
-    // The date is written as local midnight with the local offset ("2026-03-01T00:00:00.0000000+01:00").
+    // The date is written as local midnight with the local offset and no fraction of a second
+    // ("2026-03-01T00:00:00+01:00").
     std::string ToJson() const;
     // None when the text is not such a record (not JSON, null, or fields of the wrong kind).
     static std::optional<UserActiveData> FromJson(const std::string& text);

@@ -175,6 +175,28 @@ void ReadInto(NqRemoteConfig& fields, Key key) {
     }
 }
 
+// The value a key was read as, for the debug line: flags as "True"/"False", whole numbers as digits, texts
+// (the ad keys' JSON included) as they came.
+std::string ReadText(Key key) {
+    const platform::ConfigValue value = ValueOf(key);
+    switch (key) {
+        case Key::notification_permissions_android:
+        case Key::enable_show_loading_ads:
+        case Key::use_collapsible_banner:
+        case Key::hide_banner_when_show_appopen:
+        case Key::hide_banner_when_show_interstitial:
+        case Key::hide_banner_when_show_rewarded: return value.BooleanValue() ? "True" : "False";
+        case Key::admob_key:
+        case Key::applovin_key:
+        case Key::ads_order:
+        case Key::rate_order:
+        case Key::banner_type:
+        case Key::banner_position:
+        case Key::mrec_position: return value.StringValue();
+        default: return std::to_string(value.LongValue());
+    }
+}
+
 }  // namespace
 
 NqRemoteConfig* NqRemoteConfig::Instance() {
@@ -327,7 +349,7 @@ void NqRemoteConfig::InitMobileAdsConfig() {
             ReadInto(*this, key);
             if (EnableDebug && IsFetchSuccess && key != Key::enable_network_reachable &&
                 key != Key::enable_internet_connection && key != Key::interval_check_internet_connection) {
-                NqDebugLog::LogDebug(NameOf(key), ValueOf(key).StringValue());
+                NqDebugLog::LogDebug(NameOf(key), ReadText(key));
             }
         }
     } catch (const std::exception& error) {

@@ -98,6 +98,28 @@ TEST_F(DataManagerTest, AMemberOfTheWrongTypeKeepsItsNewRecordValue) {
     EXPECT_EQ(Log::Count(LogLevel::Warning, "SettingData member Sound has the wrong type"), 1);
 }
 
+TEST_F(DataManagerTest, AnIntMemberTakesOnlyAWholeNumberInRange) {
+    for (const std::string value : {"4294967297", "-2147483649", "1e30", "2.5", "true", "\"3\""}) {
+        SCOPED_TRACE(value);
+        DataManager::ResetInstance();
+        Log::ClearCaptured();
+        PlayerPrefs::SetString("UserData",
+                               R"({"CurrentLevel":)" + value + R"(,"UnlockedLevel":-2147483648,"PlayerName":"Mia"})");
+        EXPECT_EQ(Data().UserData.CurrentLevel(), 0);
+        EXPECT_EQ(Data().UserData.UnlockedLevel(), -2147483648);
+        EXPECT_EQ(Log::Count(LogLevel::Warning, "UserData member CurrentLevel has the wrong type"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("UserData"),
+                  R"({"CurrentLevel":0,"UnlockedLevel":-2147483648,"PlayerName":"Mia","IsAcceptGDPR":false})");
+    }
+}
+
+TEST_F(DataManagerTest, ANameThatIsNotUtf8IsStillSaved) {
+    Data().UserData.SetPlayerName("Mi\xff");
+    EXPECT_EQ(PlayerPrefs::GetString("UserData"),
+              std::string(R"({"CurrentLevel":0,"UnlockedLevel":0,"PlayerName":"Mi)") + "\xEF\xBF\xBD" +
+                  R"(","IsAcceptGDPR":false})");
+}
+
 // The clashing slots are cleared before the worn slot is set, so a new slot is added after them.
 TEST_F(DataManagerTest, WearingClearsTheClashingSlotsOnly) {
     Data().EquipSkin(EquipmentType::Top, "Top/Top01");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <regex>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -40,10 +41,20 @@ TEST(UserActiveDataTest, RoundTripsAndRefusesWhatIsNotARecord) {
     EXPECT_EQ(back->UserActiveSession, 4);
     EXPECT_EQ(back->UserActiveDay, 2);
     EXPECT_EQ(back->LastActiveDateTime, day);
-    EXPECT_NE(StoredRecordOf(4, 2, day).find("T00:00:00.0000000"), std::string::npos);
-    EXPECT_NE(UserActiveData{}.ToJson().find("\"0001-01-01T00:00:00\""), std::string::npos);
+    const std::chrono::sys_days march9{std::chrono::year{2024} / 3 / 9};
+    const std::string stored = StoredRecordOf(4, 2, march9);
+    EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\{"UserActiveSession":4,"UserActiveDay":2,)"
+                                                    R"("LastActiveDateTime":"2024-03-09T00:00:00[+-]\d\d:\d\d"\})")))
+        << stored;
+    const auto withFraction = UserActiveData::FromJson(R"({"LastActiveDateTime":"2024-03-09T00:00:00.0000000+01:00"})");
+    ASSERT_TRUE(withFraction);
+    EXPECT_EQ(withFraction->LastActiveDateTime, march9);
+    EXPECT_EQ(UserActiveData{}.ToJson(),
+              R"({"UserActiveSession":0,"UserActiveDay":0,"LastActiveDateTime":"0001-01-01T00:00:00"})");
     for (const char* bad : {"{not json", "null", "[]", "42", R"({"UserActiveSession":"two"})",
-                            R"({"LastActiveDateTime":"yesterday"})", R"({"LastActiveDateTime":"2024-02-30T00:00:00"})"}) {
+                            R"({"LastActiveDateTime":"yesterday"})", R"({"LastActiveDateTime":"2024-02-30T00:00:00"})",
+                            R"({"UserActiveSession":4294967297})", R"({"UserActiveDay":-2147483649})",
+                            R"({"UserActiveSession":2.5})"}) {
         EXPECT_FALSE(UserActiveData::FromJson(bad)) << bad;
     }
 }

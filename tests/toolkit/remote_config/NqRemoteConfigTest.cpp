@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <locale>
 
 #include "engine/log/Log.h"
@@ -139,6 +141,82 @@ TEST_F(NqRemoteConfigTest, AdKeysAreParsedOnlyWhenGivenAndABadOneIsAnError) {
     EXPECT_FALSE(remote.AdmobKey);
     EXPECT_FALSE(remote.AdOrderJson);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "admob_key"), 1);
+}
+
+// The tagged debug lines between the two read headers, as (tag, text).
+Defaults ReadLines() {
+    Defaults lines;
+    bool reading = false;
+    for (const auto& entry : engine::Log::Captured()) {
+        const std::string& text = entry.text;
+        if (text.find("== Init Mobile Ads Remote Config ==") != std::string::npos) reading = true;
+        if (text.find("== Init Custom Remote Config ==") != std::string::npos) reading = false;
+        const std::string open = "[<color=yellow>", middle = "</color>] <color=white>", close = "</color>";
+        const std::size_t split = text.find(middle);
+        if (!reading || text.rfind(open, 0) != 0 || split == std::string::npos) continue;
+        lines.emplace_back(text.substr(open.size(), split - open.size()),
+                           text.substr(split + middle.size(), text.size() - split - middle.size() - close.size()));
+    }
+    return lines;
+}
+
+TEST_F(NqRemoteConfigTest, AfterASuccessfulFetchEachKeyIsLoggedInReadOrderWithTheValueItWasReadAs) {
+    start.remote->simulated.SetServerValues({{"admob_key", R"({"banner_id":"b"})"},
+                                             {"use_collapsible_banner", "1"},
+                                             {"hide_banner_when_show_rewarded", "off"},
+                                             {"interval_between_interstitial", "045"},
+                                             {"banner_type", "Banner"}});
+    start.Start();
+    start.RunUntilFetchDone();
+    ASSERT_TRUE(Remote().IsFetchSuccess);
+    const std::vector<std::string> readOrder = {
+        "admob_key", "applovin_key", "ads_order", "rate_order", "notification_permissions_android",
+        "interval_appopen_from_start", "interval_between_appopen", "interval_between_appopen_interstitial",
+        "interval_between_appopen_rewarded", "interval_interstitial_from_start", "interval_between_interstitial",
+        "interval_between_interstitial_appopen", "interval_between_interstitial_rewarded", "max_retry_load_ad",
+        "wait_addition_retry_load_ad", "enable_show_loading_ads", "time_show_loading_ads", "banner_type",
+        "banner_position", "use_collapsible_banner", "interval_collapsible_banner_from_start",
+        "hide_banner_when_show_appopen", "hide_banner_when_show_interstitial", "hide_banner_when_show_rewarded",
+        "interval_beetween_collasible_banner", "mrec_position"};
+    const Defaults lines = ReadLines();
+    std::vector<std::string> tags;
+    for (const auto& line : lines) tags.push_back(line.first);
+    EXPECT_EQ(tags, readOrder) << "the connection keys are read last and not logged";
+    const Defaults expected = {{"admob_key", R"({"banner_id":"b"})"},
+                               {"applovin_key", ""},
+                               {"notification_permissions_android", "True"},
+                               {"interval_between_interstitial", "45"},
+                               {"max_retry_load_ad", "10"},
+                               {"enable_show_loading_ads", "True"},
+                               {"banner_type", "Banner"},
+                               {"use_collapsible_banner", "True"},
+                               {"hide_banner_when_show_rewarded", "False"},
+                               {"mrec_position", "BottomCenter"}};
+    for (const auto& entry : expected) {
+        EXPECT_TRUE(std::find(lines.begin(), lines.end(), entry) != lines.end()) << entry.first << " " << entry.second;
+    }
+}
+
+TEST_F(NqRemoteConfigTest, OfflineAFloatDefaultWithAFractionStopsTheReadAtItsKey) {
+    start.UseData(nlohmann::json::object());
+    nlohmann::json ads;
+    {
+        std::ifstream in(*start.data / "AdSettingsData.json");
+        ads = nlohmann::json::parse(in);
+    }
+    ads["WaitAdditionRetryLoadAd"] = 0.5;
+    std::ofstream(*start.data / "AdSettingsData.json") << ads.dump(2);
+    start.web->Fail(start.ProbeAddress(), "Cannot resolve destination host");
+    start.Start();
+    start.RunUntilFetchDone();
+    NqRemoteConfig& remote = Remote();
+    ASSERT_TRUE(remote.IsFetchDone);
+    EXPECT_FALSE(remote.IsFetchSuccess);
+    EXPECT_EQ(remote.MaxRetryLoadAd, 10) << "read before the bad key";
+    EXPECT_FLOAT_EQ(remote.WaitAdditionRetryLoadAd, 0);
+    EXPECT_FALSE(remote.EnableShowLoadingAds) << "read after it: keeps its value at creation";
+    EXPECT_FLOAT_EQ(remote.IntervalCollapsibleBannerFromStart, 60);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "wait_addition_retry_load_ad"), 1);
 }
 
 class CustomKeysTest : public ::testing::Test {
