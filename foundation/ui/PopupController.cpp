@@ -11,7 +11,7 @@ void PopupController::Start() { HideAllPopup(); }
 
 void PopupController::HideAllPopup() {
     for (BasePopup* popup : {static_cast<BasePopup*>(PopupAlert.Get()), static_cast<BasePopup*>(PopupConfirm.Get()),
-                             PopupSetting.Get()}) {
+                             static_cast<BasePopup*>(PopupSetting.Get())}) {
         if (popup != nullptr) popup->Hide();
     }
 }

@@ -5,14 +5,14 @@
 #include "foundation/ui/BasePopup.h"
 #include "foundation/ui/PopupAlert.h"
 #include "foundation/ui/PopupConfirm.h"
+#include "foundation/ui/PopupSetting.h"
 
 // The persistent holder of the simple popups. The last one created is the instance.
 class PopupController : public engine::Component {
 public:
     engine::WeakRef<::PopupAlert> PopupAlert;
     engine::WeakRef<::PopupConfirm> PopupConfirm;
-    // The settings popup of the simple family.
-    engine::WeakRef<BasePopup> PopupSetting;
+    engine::WeakRef<::PopupSetting> PopupSetting;
 
     // None before one is created or once it is gone.
     static ::PopupController* Instance() { return instance.Get(); }

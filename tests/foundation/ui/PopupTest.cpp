@@ -165,7 +165,7 @@ TEST_F(PopupTest, ConfirmRunsTheKeptAnswerThenHidesAndCancelWithoutACallbackOnly
 TEST_F(PopupTest, ControllerKeepsItselfAndHidesItsPopupsWhenItStartsAndTheSettingsButtonOpensOne) {
     PopupAlert& alert = MakePopup<PopupAlert>("PopupAlert");
     PopupConfirm& confirm = MakePopup<PopupConfirm>("PopupConfirm");
-    BasePopup& settings = MakePopup<BasePopup>("PopupSetting");
+    PopupSetting& settings = MakePopup<PopupSetting>("PopupSetting");
     engine::GameObject& holder = engine.CreateObject("PopupController");
     PopupController& controller = holder.AddComponent<PopupController>();
     controller.PopupAlert = &alert;

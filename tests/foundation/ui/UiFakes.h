@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,12 +19,31 @@ public:
     int off = 0;
 };
 
-// The game's ad bridge: records the banner calls in order.
+// The game's ad bridge: records its calls in order. An interstitial is shown while `showAds` is
+// set and stays open until CloseInterstitial; otherwise none is shown and the action runs at once.
 class RecordingAdBridge : public IAdBridge {
 public:
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowBanner() override { calls.push_back("ShowBanner"); }
+    void ShowInterstitial(const std::string& position, std::function<void()> actionCallBack) override {
+        calls.push_back("ShowInterstitial " + position);
+        if (showAds) {
+            open.push_back(std::move(actionCallBack));
+        } else if (actionCallBack) {
+            actionCallBack();
+        }
+    }
+    // Closes the oldest open interstitial; false when none is open.
+    bool CloseInterstitial() {
+        if (open.empty()) return false;
+        std::function<void()> action = std::move(open.front());
+        open.erase(open.begin());
+        if (action) action();
+        return true;
+    }
     std::vector<std::string> calls;
+    bool showAds = false;
+    std::vector<std::function<void()>> open;
 };
 
 // The start-up object, with the bridge absent until `bridge` is set.
