@@ -80,6 +80,11 @@ std::vector<std::string> AppLovinBed::Steps(const std::string& type) const {
     return result;
 }
 
+void AppLovinBed::Clear() {
+    reports.clear();
+    steps.clear();
+}
+
 void AppLovinBed::SetOnline(bool online) {
     engine::Device::SetInternetReachability(online ? engine::NetworkReachability::ViaLocalArea
                                                    : engine::NetworkReachability::NotReachable);

@@ -33,6 +33,8 @@ public:
     // The recorded steps of one type ("Banner", "Interstitial", "Rewarded", "AppOpen").
     std::vector<std::string> Steps(const std::string& type) const;
     void SetOnline(bool online);
+    // Forgets the steps recorded so far.
+    void Clear();
 
     FrontBed bed;
     platform::AppLovinDriver network;
