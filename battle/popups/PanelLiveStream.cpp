@@ -1,0 +1,127 @@
+#include "battle/popups/PanelLiveStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/content/CONST.h"
+#include "foundation/content/ConfigGame.h"
+#include "foundation/core/EnumInfo.h"
+#include "foundation/core/Helpers.h"
+#include "foundation/save/PlayerPrefsData.h"
+#include "foundation/save/ResourcesManager.h"
+#include "toolkit/analytics/NqLevelTracking.h"
+
+namespace {
+
+void SetLabel(const engine::WeakRef<engine::Label>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void PanelLiveStream::Start() {
+    LoadText();
+    CalcView();
+    CalcDistance();
+}
+
+int PanelLiveStream::ClampedDay() { return std::clamp(PlayerPrefsData::PK_DayNo(), 1, MaxLevel); }
+
+void PanelLiveStream::LoadText() {
+    const int level = ClampedDay();
+    if (auto* tracking = NqToolKit::NqLevelTracking::Instance()) {
+        tracking->LogLevelStart(level, NqToolKit::LevelTrackingMode::PK, ResourcesManager::Coin(), -1);
+    }
+    SetLabel(dayNoTMP, "Day " + std::to_string(level));
+    SetLabel(topicTMP, EnumName(ConfigGame::themeItemType));
+    SetLabel(viewAmountTMP, std::to_string(currentView));
+    SetLabel(likeAmountTMP, std::to_string(currentLike));
+    _playerTransform = stage ? stage->PlayerDoll() : nullptr;
+    _targetTransform = stage ? stage->PlayerTargetPoint() : nullptr;
+    if (_playerTransform) _oldViewPlayerPosition = _playerTransform->Position();
+}
+
+void PanelLiveStream::CalcView() {
+    _viewAmountMax = CONST::BASE_VIEW;
+    const int days = PlayerPrefsData::PK_DayNo();
+    for (int day = 0; day < days; ++day) _viewAmountMax += CONST::BASE_INCREASE_VIEW.RandomValue();
+}
+
+void PanelLiveStream::CalcDistance() {
+    _distance = 0.0f;
+    if (_playerTransform && _targetTransform) {
+        _distance = engine::Vector3::Distance(_playerTransform->Position(), _targetTransform->Position());
+    }
+    _distancePerView = _viewAmountMax > 0 ? _distance / static_cast<float>(_viewAmountMax) : 0.0f;
+}
+
+void PanelLiveStream::Update() {
+    if (!_playerTransform) return;
+    const engine::Vector3 position = _playerTransform->Position();
+    _oldViewDistance = engine::Vector3::Distance(_oldViewPlayerPosition, position);
+    // With no walk to measure, standing still must not count as a viewer each frame.
+    if (_distancePerView <= 0.0f || _oldViewDistance < _distancePerView) return;
+    _oldViewPlayerPosition = position;
+    AddView();
+}
+
+void PanelLiveStream::AddView() {
+    ++currentView;
+    SetLabel(viewAmountTMP, Helpers::ToSI(currentView));
+}
+
+void PanelLiveStream::IncreaseLikes(int like) {
+    _totalTargetLike += Helpers::GetRandomInRange(like, LikeSpread);
+    if (_likeCoroutine) StopRoutine(*_likeCoroutine);
+    _likeCoroutine.reset();
+    _likeEnded = false;
+    const int id = StartRoutine(CountUpLikes());
+    // A count-up that finished on its first step has no handle to keep.
+    if (!_likeEnded) _likeCoroutine = id;
+}
+
+engine::Routine PanelLiveStream::CountUpLikes() {
+    const int start = currentLike;
+    float elapsed = 0.0f;
+    while (true) {
+        elapsed += engine::Time::UnscaledDeltaTime();
+        if (elapsed >= LikeCountUpDuration) break;
+        const float progress = std::clamp(elapsed / LikeCountUpDuration, 0.0f, 1.0f);
+        const float value = static_cast<float>(start) + static_cast<float>(_totalTargetLike - start) * progress;
+        currentLike = static_cast<int>(std::nearbyint(value));
+        ShowLikes();
+        co_await engine::NextFrame{};
+    }
+    currentLike = _totalTargetLike;
+    ShowLikes();
+    _likeCoroutine.reset();
+    _likeEnded = true;
+}
+
+void PanelLiveStream::ShowLikes() { SetLabel(likeAmountTMP, Helpers::ToSI(currentLike)); }
+
+void PanelLiveStream::Show(bool usingBG) {
+    if (fx) fx->GetGameObject().SetActive(false);
+    if (engine::GameObject* emoji = stage ? stage->LikeEmoji() : nullptr) emoji->SetActive(true);
+    InvokeLater(FxDelay, [this] { PlayFx(); });
+    InvokeLater(FxDelay + FxShowTime, [this] { StopFx(); });
+    const bool wasActive = IsShowing();
+    BaseUI::Show(usingBG);
+    if (!wasActive && commentPk) commentPk->StartComment();
+    AssetsManager::PlaySound2D("Themeup_sfx");
+}
+
+void PanelLiveStream::PlayFx() {
+    if (!fx) return;
+    fx->GetGameObject().SetActive(true);
+    fx->Play();
+}
+
+void PanelLiveStream::StopFx() {
+    if (fx) fx->GetGameObject().SetActive(false);
+}
