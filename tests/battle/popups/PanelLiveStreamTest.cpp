@@ -19,6 +19,7 @@
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/VEvents.h"
+#include "tests/battle/popups/PopupRun.h"
 #include "tests/battle/popups/StreamFakes.h"
 #include "toolkit/analytics/NqLevelTracking.h"
 
@@ -29,13 +30,7 @@ constexpr float Frame = 1.0f / 60.0f;
 class PanelLiveStreamTest : public ::testing::Test {
 protected:
     PanelLiveStreamTest() {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-        engine::PlayerPrefs::UseMemory();
-        DataManager::ResetInstance();
-        VEvents::Reset();
-        ConfigGame::Reset();
-        engine::Random::Seed(7);
+        ResetPopupRun(7);
         tracking = &engine.CreateObject("Analytics").AddComponent<NqToolKit::NqLevelTracking>();
     }
     ~PanelLiveStreamTest() override { engine::Time::SetTimeScale(1.0f); }
@@ -43,8 +38,7 @@ protected:
     void StartCatalogue(std::vector<CommentData> comments) {
         ContentSet content;
         content.commentsData.comments = std::move(comments);
-        engine.CreateObject("AssetsManager").AddComponent<AssetsManager>(std::move(content));
-        engine.StepFrames(1);
+        StartPopupCatalogue(engine, std::move(content));
     }
 
     engine::Label& AddLabel(const std::string& name) {

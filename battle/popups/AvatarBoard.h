@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "battle/doll/MixAndMatchDollSelfCare.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "foundation/content/EquipmentType.h"
+
+// A UI doll dressed in the saved outfit whenever its board is shown; the opponent's board varies
+// the look with random catalogue items and remembers what it drew.
+class AvatarBoard : public engine::Component {
+public:
+    engine::WeakRef<SelfCare::MixAndMatchDollSelfCare> mixAndMatch;
+    bool isPlayer = true;
+
+    void OnEnable() override;
+
+protected:
+    void ApplySavedOutfit();
+    void Apply(const std::string& skin, EquipmentType slot);
+    static std::string RandomSkin(EquipmentType slot);
+    // A uniform int from 0 to count - 1.
+    static int Draw(int count);
+
+private:
+    void VaryOpponent();
+};

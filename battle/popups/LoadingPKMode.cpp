@@ -1,0 +1,104 @@
+#include "battle/popups/LoadingPKMode.h"
+
+#include "battle/popups/FindOpponentServices.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "foundation/app/ISceneChanger.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/content/CONST.h"
+#include "foundation/content/ConfigGame.h"
+#include "foundation/core/DelayCall.h"
+#include "foundation/save/DataManager.h"
+
+namespace {
+
+constexpr const char* FunnelFindEnemy = "find_enemy_screen";
+
+}  // namespace
+
+IFindOpponentServices& LoadingPKMode::Services() const {
+    return services ? *services : FindOpponentServices::Shared();
+}
+
+void LoadingPKMode::Show(bool usingBG) {
+    Services().Funnel(FunnelFindEnemy);
+    _name = AssetsManager::HasInstance() ? AssetsManager::Instance().botsName : std::vector<std::string>{};
+    Services().HideBanner();
+    BaseUI::Show(usingBG);
+    if (playerName) playerName->SetText(DataManager::Instance().UserData.PlayerName());
+    if (skeleton && skeleton->GetAnimationState()) skeleton->GetAnimationState()->SetAnimation(0, starAnimation, false);
+    engine::WeakRef<LoadingPKMode> self(this);
+    DelayCall::Call(RollDelay, [self] {
+        if (LoadingPKMode* screen = self.Get()) screen->AfterIntro();
+    });
+}
+
+void LoadingPKMode::AfterIntro() {
+    if (!randomOpponent) {
+        randomOpponent = true;
+        ISceneChanger::Load(CONST::GAMEPLAY);
+        return;
+    }
+    if (_name.empty()) {
+        engine::Log::Error("LoadingPKMode: no bot names; the opponent keeps the name '" + ConfigGame::opponentName + "'");
+    } else {
+        ConfigGame::opponentName = DrawName();
+    }
+    _breakCustomUpdate = false;
+    CallUpdate();
+    engine::WeakRef<LoadingPKMode> self(this);
+    DelayCall::Call(duration, [self] {
+        if (LoadingPKMode* screen = self.Get()) screen->FixOpponent();
+    });
+}
+
+void LoadingPKMode::FixOpponent() {
+    if (_breakCustomUpdate) return;
+    _breakCustomUpdate = true;
+    if (opponentName) opponentName->SetText(ConfigGame::opponentName);
+    ISceneChanger::Load(CONST::GAMEPLAY);
+}
+
+void LoadingPKMode::CallUpdate() {
+    if (_breakCustomUpdate) return;
+    engine::WeakRef<LoadingPKMode> self(this);
+    DelayCall::Call(RollStep, [self] {
+        LoadingPKMode* screen = self.Get();
+        if (!screen) return;
+        screen->UpdateCustom();
+        screen->CallUpdate();
+    });
+}
+
+void LoadingPKMode::UpdateCustom() {
+    if (_breakCustomUpdate || _name.empty()) return;
+    if (opponentName) opponentName->SetText(DrawName());
+}
+
+std::string LoadingPKMode::DrawName() const {
+    if (_name.empty()) return {};
+    return _name[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_name.size())))];
+}
+
+void LoadingPKMode::Hide() { Hide(nullptr); }
+
+void LoadingPKMode::Hide(std::function<void()> callback) {
+    engine::AnimationState* state = skeleton ? skeleton->GetAnimationState() : nullptr;
+    auto entry = state ? state->AddAnimation(0, endAnimation, false, 0.0f) : nullptr;
+    if (!entry) {
+        // Without the end animation the screen still has to give way.
+        Finish(callback);
+        return;
+    }
+    engine::WeakRef<LoadingPKMode> self(this);
+    entry->OnComplete.Add([self, callback](engine::TrackEntry&) {
+        if (LoadingPKMode* screen = self.Get()) screen->Finish(callback);
+    });
+}
+
+void LoadingPKMode::Finish(const std::function<void()>& callback) {
+    Services().ShowBannerCollap();
+    if (callback) callback();
+    Inactive();
+}
