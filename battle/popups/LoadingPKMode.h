@@ -39,6 +39,8 @@ public:
     void CallUpdate();
     void UpdateCustom();
 
+    void HideView() { BaseUI::HideView(); }
+    void Active() override { BaseUI::Active(); }
     void SetRandomOpponent(bool value) { randomOpponent = value; }
     bool IsActive() const { return GetGameObject().ActiveSelf(); }
     bool IsRolling() const { return !_breakCustomUpdate; }

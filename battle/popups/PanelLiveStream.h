@@ -42,6 +42,10 @@ public:
     void IncreaseLikes(int like) override;
     void AddView();
 
+    // The battle hub's view of the panel.
+    void Hide() override { BaseUI::Hide(); }
+    void HideView() { BaseUI::HideView(); }
+    void Active() override { BaseUI::Active(); }
     int CurrentLike() const { return currentLike; }
     int CurrentView() const { return currentView; }
     int ViewAmountMax() const { return _viewAmountMax; }
