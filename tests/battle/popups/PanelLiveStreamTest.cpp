@@ -235,6 +235,18 @@ TEST_F(PanelLiveStreamTest, ShowStartsTheFeedOnceAndTheEmoji) {
     EXPECT_EQ(feedComments().size(), 6u);
 }
 
+TEST_F(PanelLiveStreamTest, ShowFlashesTheEffectAfterAMoment) {
+    PanelLiveStream& panel = MakePanel();
+    engine::GameObject& fxObject = engine.CreateObject("Fx");
+    panel.fx = fxObject.AddComponent<engine::UIParticle>();
+    panel.Show(false);
+    EXPECT_FALSE(fxObject.ActiveSelf());
+    engine.StepSeconds(0.35f, Frame);
+    EXPECT_TRUE(fxObject.ActiveSelf());
+    engine.StepSeconds(1.0f, Frame);
+    EXPECT_FALSE(fxObject.ActiveSelf());
+}
+
 TEST_F(PanelLiveStreamTest, CommentRisesFadesAndGoes) {
     engine::GameObject& parent = engine.CreateObject("Feed");
     CommentPrefab& comment = CommentPrefab::Create(parent.GetTransform());
