@@ -52,7 +52,7 @@ void GamePlayManager::BindScene() {
     if (GameLevelManager* level = gameLevelManager.Get()) level->Bind(this, panel);
     if (CameraController* camera = cameraController.Get()) camera->Bind(this);
     if (CentrePoint* centre = centrePointManager.Get()) centre->Bind(this);
-    for (TopicBase* topic : GetEngine().FindAll<TopicBase>()) topic->Bind(this);
+    for (TopicBase* topic : GetEngine().FindAll<TopicBase>(true)) topic->Bind(this);
 }
 
 void GamePlayManager::Start() {
