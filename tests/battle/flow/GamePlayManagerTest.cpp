@@ -83,7 +83,8 @@ TEST_F(GamePlayManagerTest, TheWalkStartsAfterTheFlyOverOnceTheThemeBannerIsGone
     EXPECT_TRUE(rig.idolCalling.shows.empty());
 }
 
-TEST_F(GamePlayManagerTest, TheIdolCallComesOnlyOnAnEvenDayAboveTheConfiguredDayWhenEnabled) {
+// One battle per case: one engine at a time.
+TEST(GamePlayManagerIdolTest, TheIdolCallComesOnlyOnAnEvenDayAboveTheConfiguredDayWhenEnabled) {
     struct Case {
         int day;
         bool enabled;
