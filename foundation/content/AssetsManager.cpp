@@ -65,6 +65,15 @@ void AssetsManager::Start() {
     InitBaseSkins();
     SetupDefault();
     SubscribeCurrencySounds();
+    ShowLoadingScreen();
+}
+
+void AssetsManager::ShowLoadingScreen() {
+    if (LoadingScreen* overlay = loadingScreen.Get()) {
+        overlay->Show(false);
+        return;
+    }
+    DebugExtensions::LogWarning(*this, "No loading overlay to show");
 }
 
 void AssetsManager::Update() {

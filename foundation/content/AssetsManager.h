@@ -11,6 +11,8 @@
 #include "engine/math/Vector3.h"
 #include "foundation/content/ContentSet.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/ui/BaseUI.h"
+#include "foundation/ui/LoadingScreen.h"
 
 // The content catalogue: every authored data asset of the game, the wardrobe split per slot, the
 // queries the battle, the home and the makeover make over the content, and the first-run seeding
@@ -31,6 +33,10 @@ public:
 
     // The city stages, set by the scene.
     std::vector<engine::WeakRef<engine::Transform>> environments;
+    // The shared loading overlay, shown when the catalogue starts.
+    engine::WeakRef<LoadingScreen> loadingScreen;
+    // The battle's find-opponent screen, set by the scene.
+    engine::WeakRef<BaseUI> loadingPKMode;
 
     std::string underWareBot;
     std::string underWareTop;
@@ -93,6 +99,7 @@ private:
     void SetupDefault();
     void SplitSeries();
     void SubscribeCurrencySounds();
+    void ShowLoadingScreen();
     std::vector<ThemeItemType> PickCombination(std::optional<ThemeItemType> newTheme);
     std::vector<ThemeItemType> FallbackThemes() const;
     const RankData* FindRank(RankType rankType) const;

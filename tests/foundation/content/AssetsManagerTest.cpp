@@ -20,6 +20,8 @@
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/VEvents.h"
+#include "foundation/ui/LoadingScreen.h"
+#include "tests/foundation/ui/UiFakes.h"
 
 using engine::Log;
 using engine::LogLevel;
@@ -352,6 +354,31 @@ TEST_F(AssetsManagerTest, WearingHairUpdatesTheCatalogue) {
     EXPECT_EQ(assets.currentHair, "Hair/Hair02");
     DataManager::Instance().InitSkin(EquipmentType::Hair);
     EXPECT_EQ(assets.currentHair, "Hair/Hair02");
+}
+
+TEST_F(AssetsManagerTest, StartingShowsTheLoadingOverlayWithoutTheDimmerAndTheBannerGoesLater) {
+    RecordingAdBridge bridge;
+    FakeAdHolder& holder = engine->CreateObject("MainController").AddComponent<FakeAdHolder>();
+    holder.bridge = &bridge;
+    FakeBattleScreen& battleScreen = engine->CreateObject("GamePlayUI").AddComponent<FakeBattleScreen>();
+    engine::GameObject& overlayObject = engine->CreateObject("LoadingScreen");
+    overlayObject.AddComponent<engine::UiView>().showDuration = 0.2f;
+    LoadingScreen& overlay = overlayObject.AddComponent<LoadingScreen>();
+    overlayObject.SetActive(false);
+    AssetsManager& assets = engine->CreateObject("AssetsManager").AddComponent<AssetsManager>(fixture);
+    assets.loadingScreen = &overlay;
+    EXPECT_FALSE(assets.loadingPKMode) << "the find-opponent screen is set by the scene";
+
+    engine->StepFrames(1);
+    EXPECT_TRUE(overlayObject.ActiveSelf());
+    EXPECT_EQ(battleScreen.on, 0);
+    engine->StepSeconds(0.6f, 0.1f);
+    EXPECT_EQ(bridge.calls, std::vector<std::string>{"HideBanner"});
+}
+
+TEST_F(AssetsManagerTest, StartingWithoutAnOverlayWarns) {
+    Start();
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "[AssetsManager] No loading overlay to show"), 1);
 }
 
 }  // namespace

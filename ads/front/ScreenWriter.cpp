@@ -1,0 +1,7 @@
+#include "ads/front/ScreenWriter.h"
+
+namespace NqToolKit {
+
+void ScreenWriter::Write(std::string_view /*message*/) {}
+
+}  // namespace NqToolKit

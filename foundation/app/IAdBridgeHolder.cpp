@@ -1,0 +1,18 @@
+#include "foundation/app/IAdBridgeHolder.h"
+
+#include "engine/core/Engine.h"
+#include "foundation/app/IAdBridge.h"
+
+IAdBridge* IAdBridgeHolder::FindBridge() {
+    if (!engine::Engine::HasCurrent()) return nullptr;
+    IAdBridgeHolder* holder = engine::Engine::Current().FindFirst<IAdBridgeHolder>();
+    return holder ? holder->adsController() : nullptr;
+}
+
+void IAdBridgeHolder::ShowInterstitial(const std::string& position, std::function<void()> actionCallBack) {
+    if (IAdBridge* bridge = FindBridge()) {
+        bridge->ShowInterstitial(position, std::move(actionCallBack));
+        return;
+    }
+    if (actionCallBack) actionCallBack();
+}

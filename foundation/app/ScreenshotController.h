@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/WeakRef.h"
+#include "engine/render/Texture2D.h"
+
+// Photographs the main camera into a PNG in the temporary cache folder, saves the last photo to the
+// gallery and hands it to the share sheet; the listed objects are hidden while a photo is taken or shared.
+class ScreenshotController : public engine::Component {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    static constexpr const char* FilePrefix = "Screenshot_Vestique";
+    static constexpr const char* Album = "Vestique";
+    static constexpr const char* ShareSubject = "Vestique";
+    static constexpr const char* SavedToast = "Screenshot saved!";
+
+    std::vector<engine::WeakRef<engine::GameObject>> listHideGO;
+    // The local time that names the files.
+    Clock clock = [] { return std::chrono::system_clock::now(); };
+
+    void OnScreenShotTapped();
+    void Screenshot(const std::function<void()>& onCompleted);
+    void OnScreenShot();
+    void TakeScreenshotAndShare();
+    void DisplayListHideGO(bool isShow);
+
+    // Empty until the first photo is written.
+    const std::string& LastPath() const { return _path; }
+    // "Screenshot_Vestique" + local time as yyyy-MM-dd_HH-mm-ss + ".png".
+    static std::string FileNameAt(std::chrono::system_clock::time_point time);
+    static std::string ShareText(const std::string& storePage);
+
+private:
+    engine::Routine ShareAtEndOfFrame();
+    void WritePng(const engine::Texture2D& texture);
+
+    std::string _path;
+};

@@ -1,0 +1,59 @@
+#include "foundation/ui/BasePopup.h"
+
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/content/AssetsManager.h"
+
+namespace {
+
+// As the engine writes an object: its name and its type, or nothing for none.
+std::string TextForm(const engine::Button* button) {
+    if (button == nullptr) return {};
+    return button->GetGameObject().Name() + " (" + button->TypeName() + ")";
+}
+
+}  // namespace
+
+void BasePopup::OnCreate() {
+    if (engine::GameObject* body = MainObj.Get()) _originMainScale = body->GetTransform().LocalScale();
+}
+
+void BasePopup::Start() {
+    const std::string startLine = "Popup Start " + TextForm(BtnClose.Get());
+    engine::Log::Info(startLine);
+    engine::Button* close = BtnClose.Get();
+    if (close == nullptr) return;
+    engine::Log::Info(startLine);
+    close->AddListener([self = engine::WeakRef<BasePopup>(this)] {
+        if (BasePopup* popup = self.Get()) popup->OnCloseClicked();
+    });
+}
+
+void BasePopup::OnCloseClicked() {
+    engine::Log::Info("Call back click button close");
+    Hide();
+    CloseCallback.Invoke();
+}
+
+void BasePopup::Show() {
+    PlayClick();
+    GetGameObject().SetActive(true);
+    engine::GameObject* body = MainObj.Get();
+    if (body == nullptr) return;
+    engine::Transform& bodyTransform = body->GetTransform();
+    engine::Tweens::Kill(bodyTransform);
+    bodyTransform.SetLocalScale(_originMainScale);
+    engine::Tweens::PunchScale(bodyTransform, {0.1f, 0.1f, 1.0f}, PunchDuration, PunchVibrato, PunchElasticity)
+        ->SetEase(engine::Ease::OutBounce)
+        .SetUpdate(true);
+}
+
+void BasePopup::Hide() {
+    PlayClick();
+    GetGameObject().SetActive(false);
+}
+
+void BasePopup::PlayClick() { AssetsManager::PlaySound2D("Click_sfx"); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Button.h"
+
+// Base of the simple popups: shown while its object is active, its body punched on showing (on
+// real time, so it plays while the game is paused), closed by its close button.
+class BasePopup : public engine::Component {
+public:
+    static constexpr float PunchDuration = 0.3f;
+    static constexpr int PunchVibrato = 5;
+    static constexpr float PunchElasticity = 1.0f;
+
+    engine::WeakRef<engine::Button> BtnClose;
+    engine::WeakRef<engine::GameObject> MainObj;
+    // Runs after the close button has hidden the popup.
+    engine::Event<> CloseCallback;
+
+    void OnCreate() override;
+    void Start() override;
+    virtual void Show();
+    virtual void Hide();
+
+protected:
+    static void PlayClick();
+
+private:
+    void OnCloseClicked();
+
+    engine::Vector3 _originMainScale{1.0f, 1.0f, 1.0f};
+};

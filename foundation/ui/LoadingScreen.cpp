@@ -1,0 +1,80 @@
+#include "foundation/ui/LoadingScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/app/IAdBridge.h"
+#include "foundation/app/IAdBridgeHolder.h"
+#include "foundation/core/DelayCall.h"
+#include "foundation/ui/BattleDimmer.h"
+
+namespace {
+constexpr std::size_t LitIcons = 4;
+}  // namespace
+
+void LoadingScreen::Start() {
+    SetText("Loading");
+    StartDots();
+    StartIcons();
+}
+
+void LoadingScreen::StartDots() {
+    _dotTweenText = engine::Tweens::CreateSequence(*this);
+    for (const char* dots : {".", "..", "..."}) {
+        _dotTweenText->AppendCallback([this, dots] { SetText(_originalText + dots); });
+        _dotTweenText->AppendInterval(dotInterval);
+    }
+    _dotTweenText->SetLoops(-1);
+}
+
+void LoadingScreen::StartIcons() {
+    _dotTweenIcon = engine::Tweens::CreateSequence(*this);
+    _dotTweenIcon->AppendCallback([this] { SetAllIconsOff(); });
+    _dotTweenIcon->AppendInterval(dotIntervalIcon);
+    for (std::size_t index = 0; index < LitIcons; ++index) {
+        _dotTweenIcon->AppendCallback([this, index] { LightIcon(index); });
+        _dotTweenIcon->AppendInterval(dotIntervalIcon);
+    }
+    _dotTweenIcon->SetLoops(-1);
+}
+
+void LoadingScreen::SetText(const std::string& text) const {
+    if (engine::Label* label = loadingText.Get()) label->SetText(text);
+}
+
+void LoadingScreen::SetAllIconsOff() const {
+    for (std::size_t index = 0; index < icons.size() && index < spritesOff.size(); ++index) {
+        if (engine::Image* icon = icons[index].Get()) icon->SetPicture(spritesOff[index].name);
+    }
+}
+
+void LoadingScreen::LightIcon(std::size_t index) const {
+    if (index >= icons.size() || index >= spritesOn.size()) return;
+    if (engine::Image* icon = icons[index].Get()) icon->SetPicture(spritesOn[index].name);
+}
+
+void LoadingScreen::Show(bool usingBG) {
+    if (IsShowing()) return;
+    if (usingBG) BattleDimmer::SwitchOn();
+    ShowViewOnly();
+    HideBannerLater();
+}
+
+void LoadingScreen::Hide() {
+    BattleDimmer::SwitchOffInBattle();
+    if (!IsShowing()) return;
+    HideViewOnly();
+    ShowBannerLater();
+}
+
+// The bridge is looked up when the call is due: it may not exist yet at start-up.
+void LoadingScreen::HideBannerLater() {
+    DelayCall::Call(BannerDelay, [] {
+        if (IAdBridge* bridge = IAdBridgeHolder::FindBridge()) bridge->HideBanner();
+    });
+}
+
+void LoadingScreen::ShowBannerLater() {
+    DelayCall::Call(BannerDelay, [] {
+        if (IAdBridge* bridge = IAdBridgeHolder::FindBridge()) bridge->ShowBanner();
+    });
+}

@@ -1,0 +1,3 @@
+#include "foundation/ui/UIManager.h"
+
+void UIManager::Start() { canvas = GetComponent<engine::Canvas>(); }
