@@ -3,28 +3,25 @@
 #include <functional>
 #include <string>
 
-#include "battle/flow/IBattleAds.h"
-#include "battle/flow/IBattleScreen.h"
 #include "battle/flow/IFindOpponentScreen.h"
-#include "battle/flow/ISceneChanger.h"
 
-// The objects that live across scenes and that the battle uses; none of them is owned. A battle
-// without one of them still plays: see each member.
+// What the battle uses outside its scene: the ad bridge, the scene changer, the loading overlay and
+// the in-game settings popup through their persistent holders, and the find-opponent screen. A
+// battle without one of them still plays: see each operation.
 struct BattleServices {
     static constexpr const char* MainScene = "Main";
 
-    // None: every interstitial completes at once, as when none is ready.
-    IBattleAds* ads = nullptr;
-    // None: the engine's scene manager loads the scene.
-    ISceneChanger* sceneChanger = nullptr;
-    IBattleScreen* loadingOverlay = nullptr;
+    // Not owned; none: no new battle can start, with a logged error.
     IFindOpponentScreen* findOpponent = nullptr;
-    // The in-game settings popup, which stops the game's time while it is open.
-    IBattleScreen* settingsPopup = nullptr;
 
-    void ShowInterstitial(const std::string& placement, std::function<void()> onCompleted) const;
-    void LoadScene(const std::string& sceneName) const;
-    // The find-opponent screen; randomOpponent false fights the same opponent again.
+    // Without a bridge the completion runs at once, as when no interstitial is ready.
+    static void ShowInterstitial(const std::string& placement, std::function<void()> onCompleted);
+    // Without a scene changer the engine loads the scene.
+    static void LoadScene(const std::string& sceneName);
+    static void ShowLoadingOverlay();
+    // The in-game settings popup, which holds the game still while it is open.
+    static void ShowSettings();
+    // randomOpponent false fights the same opponent again.
     void ShowFindOpponent(bool randomOpponent) const;
     void HideFindOpponent() const;
 };

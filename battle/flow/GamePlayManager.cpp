@@ -355,17 +355,16 @@ void GamePlayManager::SetupPlayerLose() { Rival().PlayAnimation(AnimationType::D
 void GamePlayManager::MakePerfect() {}
 
 void GamePlayManager::LoadMain(const std::string& position) {
-    if (services.loadingOverlay) services.loadingOverlay->Show(false);
-    const BattleServices exits = services;
-    services.ShowInterstitial(position, [exits] {
-        DelayCall::Call(ExitDelaySeconds, [exits] { exits.LoadScene(BattleServices::MainScene); });
+    BattleServices::ShowLoadingOverlay();
+    BattleServices::ShowInterstitial(position, [] {
+        DelayCall::Call(ExitDelaySeconds, [] { BattleServices::LoadScene(BattleServices::MainScene); });
     });
 }
 
 void GamePlayManager::Replay() {
     LogLoadingStart();
     const BattleServices exits = services;
-    services.ShowInterstitial(ReplayPlacement, [exits] {
+    BattleServices::ShowInterstitial(ReplayPlacement, [exits] {
         DelayCall::Call(ExitDelaySeconds, [exits] { exits.ShowFindOpponent(false); });
     });
 }

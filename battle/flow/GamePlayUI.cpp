@@ -59,11 +59,9 @@ void GamePlayUI::Setup() {
     BindPicker(_levelManager, popupPicker, battle, battle ? &battle->Rival() : nullptr);
     BindScorePopup(scorePopup);
     if (engine::Button* button = settingsButton.Get()) {
-        engine::WeakRef<GamePlayUI> self = this;
-        button->ReplaceListeners([self] {
+        button->ReplaceListeners([] {
             AssetsManager::PlaySound2D("Click_sfx");
-            GamePlayManager* battle = self ? self->Battle() : nullptr;
-            if (battle && battle->services.settingsPopup) battle->services.settingsPopup->Show(false);
+            BattleServices::ShowSettings();
         });
     }
     Loading();
@@ -124,9 +122,8 @@ void GamePlayUI::HidePopupSpecialItem() {
 }
 
 void GamePlayUI::ShowPopupPoseSelector() {
-    const GamePlayManager* battle = Battle();
     engine::WeakRef<GamePlayUI> self = this;
-    (battle ? battle->services : NoServices()).ShowInterstitial(PosePlacement, [self] {
+    BattleServices::ShowInterstitial(PosePlacement, [self] {
         GamePlayUI* ui = self.Get();
         if (!ui) return;
         AssetsManager::PlaySound2D("Point_sfx");
@@ -172,9 +169,8 @@ void GamePlayUI::ShowPopupEndGame(bool isWin) {
 }
 
 void GamePlayUI::OpenEndGame(bool isWin) {
-    const GamePlayManager* battle = Battle();
     engine::WeakRef<GamePlayUI> self = this;
-    (battle ? battle->services : NoServices()).ShowInterstitial(EndPlacement, [self, isWin] {
+    BattleServices::ShowInterstitial(EndPlacement, [self, isWin] {
         GamePlayUI* ui = self.Get();
         if (!ui) return;
         if (const GamePlayManager* shown = ui->Battle()) SetObjectActive(shown->likeEmoji.Get(), false);

@@ -25,12 +25,17 @@
 #include "engine/core/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "foundation/content/SpecialPosition.h"
+#include "foundation/ui/ICanvasBackground.h"
 
 class GamePlayManager;
 
 // The battle scene's screen hub: every popup and panel of the battle, the one dimmer behind them
 // and the settings button; prepares them at the battle's start and opens each with its arguments.
-class GamePlayUI : public engine::Component, public TopicPicker, public ScoreDisplay, public IStageScreen {
+class GamePlayUI : public engine::Component,
+                   public TopicPicker,
+                   public ScoreDisplay,
+                   public IStageScreen,
+                   public ICanvasBackground {
 public:
     static constexpr std::size_t ScreenCount = 16;
     static constexpr float LoadingEndSeconds = 2.0f;
@@ -64,8 +69,8 @@ public:
     void Loading();
 
     // The shared dimmer, switched by the screens as they show and hide.
-    void ActiveCanvasBackground();
-    void InactiveCanvasBackground();
+    void ActiveCanvasBackground() override;
+    void InactiveCanvasBackground() override;
 
     void ShowPanelLiveStream();
     void HidePanelLiveStream();

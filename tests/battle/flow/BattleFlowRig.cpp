@@ -12,6 +12,7 @@
 #include "foundation/app/MusicLibrary.h"
 #include "foundation/app/SoundLibrary.h"
 #include "foundation/core/EventDispatcher.h"
+#include "foundation/ui/UIManager.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/SimulatedFirebaseAnalytics.h"
 #include "tests/battle/flow/BattleContent.h"
@@ -63,9 +64,32 @@ BattleFlowRig::BattleFlowRig() {
     analytics->IsFirebaseInitialized = true;
     analytics->EnableAnalytics = true;
     engine.DontDestroyOnLoad(firebase);
-    EventDispatcher::Instance();
+    StartPersistent();
     engine.Scenes().AddToBuild("Gameplay", [this] { Build(); });
     engine.Scenes().AddToBuild("Main", [] {});
+}
+
+// The ad bridge's holder, the scene changer, the loading overlay and the settings popup's holder
+// live across scene loads; the screens start hidden.
+void BattleFlowRig::StartPersistent() {
+    EventDispatcher::Instance();
+    engine::GameObject& holder = engine.CreateObject("MainController");
+    adHolder = &holder.AddComponent<FakeAdBridgeHolder>();
+    adHolder->bridge = &ads;
+    engine.DontDestroyOnLoad(holder);
+    engine::GameObject& changer = engine.CreateObject("SceneChanger");
+    sceneChanger = &changer.AddComponent<FakeSceneChanger>();
+    engine.DontDestroyOnLoad(changer);
+    engine::GameObject& overlay = engine.CreateObject<engine::RectTransform>("LoadingScreen");
+    overlay.SetActive(false);
+    loadingOverlay = &overlay.AddComponent<LoadingScreen>();
+    AssetsManager::Instance().loadingScreen = loadingOverlay;
+    engine.DontDestroyOnLoad(overlay);
+    engine::GameObject& settings = engine.CreateObject<engine::RectTransform>("PopupSettingsGamePlay");
+    settings.SetActive(false);
+    settingsPopup = &settings.AddComponent<PopupSettingsGamePlay>();
+    engine.DontDestroyOnLoad(settings);
+    UIManager::Instance().popupSettings = settingsPopup;
 }
 
 BattleFlowRig::~BattleFlowRig() {
@@ -148,7 +172,7 @@ void BattleFlowRig::BuildBattle() {
     battle->PkOpponentController = &rival;
     battle->centerPoint = &centre->GetTransform();
     battle->likeEmoji = likeEmoji;
-    battle->services = {&ads, &sceneChanger, &loadingOverlay, &findOpponent, &settingsPopup};
+    battle->services.findOpponent = &findOpponent;
 }
 
 void BattleFlowRig::Load() {

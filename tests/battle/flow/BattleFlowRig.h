@@ -10,6 +10,8 @@
 #include "battle/stage/CentrePoint.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "foundation/ui/LoadingScreen.h"
+#include "foundation/ui/PopupSettingsGamePlay.h"
 #include "platform/events/EventRecord.h"
 #include "platform/testing/PlatformDriver.h"
 #include "tests/battle/flow/FlowFakes.h"
@@ -59,15 +61,16 @@ public:
     FakeScreen unlockNewTheme;
     FakeScreen rankProcess;
     FakeAds ads;
-    FakeSceneChanger sceneChanger;
-    FakeScreen loadingOverlay;
-    FakeScreen settingsPopup;
     FakeFindOpponent findOpponent;
     FakeAnalyticsHost analyticsHost;
     platform::PlatformDriver driver;
 
     engine::Engine engine;
     NqToolKit::NqAnalytics* analytics = nullptr;
+    FakeAdBridgeHolder* adHolder = nullptr;
+    FakeSceneChanger* sceneChanger = nullptr;
+    LoadingScreen* loadingOverlay = nullptr;
+    PopupSettingsGamePlay* settingsPopup = nullptr;
     GamePlayManager* battle = nullptr;
     GamePlayUI* ui = nullptr;
     GameLevelManager* level = nullptr;
@@ -82,6 +85,7 @@ public:
     engine::Button* settingsButton = nullptr;
 
 private:
+    void StartPersistent();
     void Build();
     void BuildUI();
     void BuildBattle();

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/flow/IBattleAds.h"
 #include "battle/flow/IFindOpponentScreen.h"
 #include "battle/flow/IItemSelectorPopup.h"
 #include "battle/flow/IPopupEndGame.h"
@@ -14,7 +13,10 @@
 #include "battle/flow/IPopupShowBannerCity.h"
 #include "battle/flow/IPopupSpecialItem.h"
 #include "battle/flow/IPupupUnlockRank.h"
-#include "battle/flow/ISceneChanger.h"
+#include "engine/core/Component.h"
+#include "foundation/app/IAdBridge.h"
+#include "foundation/app/IAdBridgeHolder.h"
+#include "foundation/app/ISceneChanger.h"
 #include "tests/battle/flow/BattleFakes.h"
 #include "toolkit/analytics/NqAnalyticsHost.h"
 
@@ -64,8 +66,11 @@ struct FakeFindOpponent : FakeScreen, IFindOpponentScreen {
 };
 
 // Completes every interstitial at once unless hold is set; held ones wait in pending.
-struct FakeAds : IBattleAds {
+struct FakeAds : IAdBridge {
     std::vector<std::string> placements;
+    int bannerHides = 0;
+    void HideBanner() override { ++bannerHides; }
+    void ShowBanner() override {}
     bool hold = false;
     std::vector<std::function<void()>> pending;
     void ShowInterstitial(const std::string& placement, std::function<void()> onCompleted) override {
@@ -85,7 +90,13 @@ struct FakeAds : IBattleAds {
     }
 };
 
-struct FakeSceneChanger : ISceneChanger {
+// The persistent holder of the ad bridge, as the start-up object is.
+struct FakeAdBridgeHolder : engine::Component, IAdBridgeHolder {
+    IAdBridge* bridge = nullptr;
+    IAdBridge* adsController() override { return bridge; }
+};
+
+struct FakeSceneChanger : engine::Component, ISceneChanger {
     std::vector<std::string> loads;
     void LoadScene(const std::string& sceneName) override { loads.push_back(sceneName); }
 };

@@ -290,15 +290,15 @@ TEST_F(GamePlayManagerTest, GoingHomeShowsTheOverlayAndLoadsMainAfterTheIntersti
     rig.Load();
     rig.ads.hold = true;
     rig.battle->LoadMain("inter_pk_lose_home");
-    EXPECT_EQ(rig.loadingOverlay.shows, std::vector<bool>{false});
+    EXPECT_TRUE(rig.loadingOverlay->GetGameObject().ActiveSelf());
     EXPECT_EQ(rig.ads.placements, std::vector<std::string>{"inter_pk_lose_home"});
     rig.Step(1.0f);
-    EXPECT_TRUE(rig.sceneChanger.loads.empty());
+    EXPECT_TRUE(rig.sceneChanger->loads.empty());
     rig.ads.CloseAll();
     rig.Step(0.25f);
-    EXPECT_TRUE(rig.sceneChanger.loads.empty());
+    EXPECT_TRUE(rig.sceneChanger->loads.empty());
     rig.Step(0.1f);
-    EXPECT_EQ(rig.sceneChanger.loads, std::vector<std::string>{"Main"});
+    EXPECT_EQ(rig.sceneChanger->loads, std::vector<std::string>{"Main"});
 }
 
 TEST_F(GamePlayManagerTest, AReplayKeepsTheOpponentAfterItsInterstitialAndANewBattleDrawsANewOneAtOnce) {
@@ -320,8 +320,8 @@ TEST_F(GamePlayManagerTest, AReplayKeepsTheOpponentAfterItsInterstitialAndANewBa
 
 TEST_F(GamePlayManagerTest, WithoutAnAdBridgeOrSceneChangerHomeIsLoadedByTheEngine) {
     rig.Load();
-    rig.battle->services.ads = nullptr;
-    rig.battle->services.sceneChanger = nullptr;
+    rig.adHolder->bridge = nullptr;
+    rig.engine.DestroyImmediate(rig.sceneChanger->GetGameObject());
     rig.battle->LoadMain("inter_achievement_back_home");
     rig.Step(0.35f);
     EXPECT_EQ(rig.engine.Scenes().GetActiveScene().name, "Main");

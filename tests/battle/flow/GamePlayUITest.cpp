@@ -54,12 +54,17 @@ TEST_F(GamePlayUITest, LoadingEndsAfterTwoSecondsAndTheThemeBannerFollowsHalfASe
     EXPECT_EQ(rig.bannerCity.shows, std::vector<bool>{false});
 }
 
-TEST_F(GamePlayUITest, TheSettingsButtonClicksAndOpensTheSettingsPopupWithoutTheDimmer) {
+TEST_F(GamePlayUITest, TheSettingsButtonOpensTheSettingsPopupWhichHoldsTheBattleStill) {
     rig.Load();
     rig.ui->ShowPanelLiveStream();
     rig.settingsButton->Click();
-    EXPECT_EQ(rig.Sounds().back(), "Click_sfx");
-    EXPECT_EQ(rig.settingsPopup.shows, std::vector<bool>{false});
+    EXPECT_EQ(rig.Sounds().front(), "Click_sfx");
+    EXPECT_TRUE(rig.settingsPopup->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(rig.canvasBackground->ActiveSelf());
+    // The loading end and the theme banner wait with the rest of the battle.
+    rig.Step(5.0f);
+    EXPECT_TRUE(rig.bannerCity.shows.empty());
+    EXPECT_EQ(rig.findOpponent.hides, 0);
     rig.ui->DisableSettingButton();
     EXPECT_FALSE(rig.settingsButton->GetGameObject().ActiveSelf());
 }
