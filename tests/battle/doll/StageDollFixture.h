@@ -90,6 +90,7 @@ protected:
         MakeAudio();
     }
     void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
         GameConfig::ResetInstance();
         DataManager::ResetInstance();
     }
@@ -125,6 +126,10 @@ protected:
         DollEffect& effects = object.AddComponent<DollEffect>();
         doll.fxSwitchOutFit = &engine.CreateObject("FxSwitch", &object.GetTransform()).AddComponent<engine::ParticleSystem>();
         doll.fxPose = &engine.CreateObject("FxPose", &object.GetTransform()).AddComponent<engine::ParticleSystem>();
+        for (engine::ParticleSystem* fx : {doll.fxSwitchOutFit, doll.fxPose}) {
+            fx->duration = kFrame;
+            fx->startLifetime = kFrame;
+        }
         effects.fxSwitchOutFit = doll.fxSwitchOutFit;
         effects.fxPose = doll.fxPose;
         doll.tag = &engine.CreateObject(dollName + "Tag", &object.GetTransform());
