@@ -89,30 +89,54 @@ struct FakeOpponentDoll : FakeDoll, IOpponentDoll {
     void AIEquip(const std::vector<SuitSet>& skins) override { equips.push_back(skins); }
 };
 
-struct FakeLiveStream : ILiveStreamPanel {
-    std::vector<int> likes;
-    int textLoads = 0;
-    void IncreaseLikes(int like) override { likes.push_back(like); }
-    void LoadText() override { ++textLoads; }
+// Records how the hub shows and hides a screen; active follows them.
+struct FakeScreen : virtual IBattleScreen {
+    std::vector<bool> shows;
+    int hides = 0;
+    int hideViews = 0;
+    int actives = 0;
+    bool active = false;
+    void Show(bool usingBG) override {
+        shows.push_back(usingBG);
+        active = true;
+    }
+    void Hide() override {
+        ++hides;
+        active = false;
+    }
+    void HideView() override {
+        ++hideViews;
+        active = false;
+    }
+    void Active() override {
+        ++actives;
+        active = true;
+    }
+    bool IsActive() const override { return active; }
 };
 
-struct FakePopupPicker : IPopupPicker {
+struct FakeLiveStream : FakeScreen, ILiveStreamPanel {
+    std::vector<int> likes;
+    int textLoads = 0;
+    int currentLike = 0;
+    void IncreaseLikes(int like) override { likes.push_back(like); }
+    void LoadText() override { ++textLoads; }
+    int CurrentLike() const override { return currentLike; }
+};
+
+struct FakePopupPicker : FakeScreen, IPopupPicker {
     std::vector<std::vector<PickerInfo>> setups;
-    std::vector<bool> shows;
     // Stands for the picker's own reordering of the list it is given.
     std::function<void(std::vector<PickerInfo>&)> reorder;
     void Setup(std::vector<PickerInfo>& infos) override {
         if (reorder) reorder(infos);
         setups.push_back(infos);
     }
-    void Show(bool usingBG) override { shows.push_back(usingBG); }
 };
 
-struct FakeScorePopup : IScorePopup {
+struct FakeScorePopup : FakeScreen, IScorePopup {
     std::vector<std::vector<int>> shown;
-    int hides = 0;
     void ShowScore(int score1, int score2, int score3) override { shown.push_back({score1, score2, score3}); }
-    void Hide() override { ++hides; }
 };
 
 struct FakeCatwalkHost : ICatwalkHost {
