@@ -36,7 +36,10 @@ public:
     int Count(const std::string& event) const;
     // The first record of that event; an empty one when none.
     AdEventData Record(const std::string& event) const;
-    void ClearEvents() { events.clear(); }
+    void ClearEvents() {
+        events.clear();
+        records.clear();
+    }
 
     FrontBed front;
     std::vector<std::string> events;
