@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "foundation/app/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    return GameRunner(options).Run();
+    return GameRunner(options, [](engine::Engine& engine, engine::Renderer&) { GameScenes::Register(engine); }).Run();
 }

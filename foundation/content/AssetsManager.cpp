@@ -16,6 +16,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/VEvents.h"
+#include "foundation/ui/LoadingScreen.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void AssetsManager::Start() {
     InitBaseSkins();
     SetupDefault();
     SubscribeCurrencySounds();
+    if (LoadingScreen* overlay = loadingScreen.Get()) overlay->Show(false);
 }
 
 void AssetsManager::Update() {

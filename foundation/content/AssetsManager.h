@@ -12,6 +12,8 @@
 #include "foundation/content/ContentSet.h"
 #include "foundation/core/Singleton.h"
 
+class LoadingScreen;
+
 // The content catalogue: every authored data asset of the game, the wardrobe split per slot, the
 // queries the battle, the home and the makeover make over the content, and the first-run seeding
 // of the stored keys. One instance lives across scene loads.
@@ -29,6 +31,8 @@ public:
     // Uses the given content as it is.
     explicit AssetsManager(ContentSet content);
 
+    // The shared loading overlay, set by the scene; shown when the catalogue starts.
+    engine::WeakRef<LoadingScreen> loadingScreen;
     // The city stages, set by the scene.
     std::vector<engine::WeakRef<engine::Transform>> environments;
 

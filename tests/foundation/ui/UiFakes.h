@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ads/bridge/IAdBridge.h"
 #include "engine/core/Component.h"
-#include "foundation/app/IAdBridge.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/ui/ICanvasBackground.h"
 
@@ -17,9 +18,17 @@ public:
     int off = 0;
 };
 
-// The game's ad bridge: records the banner calls in order.
+// The game's ad bridge: records the calls in order; full-screen requests run their action at once.
 class RecordingAdBridge : public IAdBridge {
 public:
+    void ShowInterstitial(const std::string& position, std::function<void()> actionCallBack) override {
+        calls.push_back("ShowInterstitial:" + position);
+        if (actionCallBack) actionCallBack();
+    }
+    void ShowRewardedVideo(const std::string& position, std::function<void()> actionCompleted) override {
+        calls.push_back("ShowRewardedVideo:" + position);
+        if (actionCompleted) actionCompleted();
+    }
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowBanner() override { calls.push_back("ShowBanner"); }
     std::vector<std::string> calls;
