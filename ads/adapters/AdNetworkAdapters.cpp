@@ -1,6 +1,7 @@
 #include "ads/adapters/AdNetworkAdapters.h"
 
 #include "ads/adapters/CustomAdmob.h"
+#include "ads/adapters/MakeAppLovinAdapter.h"
 #include "ads/front/Advertisements.h"
 #include "engine/core/GameObject.h"
 
@@ -9,8 +10,9 @@ namespace NqToolKit {
 ICustomAds* AdNetworkAdapters::Create(SupportedAdvertisers advertiser, engine::GameObject& object) {
     switch (advertiser) {
         case SupportedAdvertisers::Admob: return &object.AddComponent<CustomAdmob>();
-        default: return nullptr;
+        case SupportedAdvertisers::AppLovin: return MakeAppLovinAdapter(object);
     }
+    return nullptr;
 }
 
 void AdNetworkAdapters::Install() { Advertisements::SetAdapterFactory(&AdNetworkAdapters::Create); }

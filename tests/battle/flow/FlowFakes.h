@@ -14,7 +14,7 @@
 #include "battle/flow/IPopupSpecialItem.h"
 #include "battle/flow/IPupupUnlockRank.h"
 #include "engine/core/Component.h"
-#include "foundation/app/IAdBridge.h"
+#include "ads/bridge/IAdBridge.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/app/ISceneChanger.h"
 #include "tests/battle/flow/BattleFakes.h"
@@ -80,6 +80,11 @@ struct FakeAds : IAdBridge {
         } else if (onCompleted) {
             onCompleted();
         }
+    }
+    std::vector<std::string> rewardedPlacements;
+    void ShowRewardedVideo(const std::string& placement, std::function<void()> onEarned) override {
+        rewardedPlacements.push_back(placement);
+        if (onEarned) onEarned();
     }
     void CloseAll() {
         auto closing = std::move(pending);
