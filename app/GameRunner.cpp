@@ -9,6 +9,7 @@
 #include "engine/core/RealClock.h"
 #include "engine/device/AppFolders.h"
 #include "engine/device/Screen.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -67,6 +68,8 @@ int GameRunner::RunHeadless(Loop& loop) {
 int GameRunner::RunWindowed(Loop& loop) {
     GameWindow window;
     if (!window.Open("Vestique", engine::Screen::Width(), engine::Screen::Height())) return 1;
+    // A person is at the window: web addresses open in the desktop's browser.
+    engine::UrlOpener::SetHeadless(false);
     engine::RealClock clock;
     while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
         const Uint64 frameStart = SDL_GetTicks64();

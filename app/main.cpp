@@ -1,7 +1,9 @@
 #include <cstdio>
 
 #include "app/AppOptions.h"
+#include "ads/adapters/AdNetworkAdapters.h"
 #include "app/GameRunner.h"
+#include "foundation/app/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -13,5 +15,10 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    return GameRunner(options).Run();
+    return GameRunner(options, [](engine::Engine& engine, engine::Renderer&) {
+               // The ad front builds the simulated networks' adapters.
+               NqToolKit::AdNetworkAdapters::Install();
+               GameScenes::Register(engine);
+           })
+        .Run();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/flow/IBattleScreen.h"
+
 // The popup that shows one side's three judge marks.
-class IScorePopup {
+class IScorePopup : public virtual IBattleScreen {
 public:
-    virtual ~IScorePopup() = default;
     virtual void ShowScore(int score1, int score2, int score3) = 0;
-    virtual void Hide() = 0;
 };

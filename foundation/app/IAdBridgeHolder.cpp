@@ -1,7 +1,7 @@
 #include "foundation/app/IAdBridgeHolder.h"
 
 #include "engine/core/Engine.h"
-#include "foundation/app/IAdBridge.h"
+#include "ads/bridge/IAdBridge.h"
 
 IAdBridge* IAdBridgeHolder::FindBridge() {
     if (!engine::Engine::HasCurrent()) return nullptr;

@@ -16,6 +16,7 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/VEvents.h"
+#include "foundation/ui/LoadingScreen.h"
 
 namespace {
 

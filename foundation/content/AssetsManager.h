@@ -14,6 +14,8 @@
 #include "foundation/ui/BaseUI.h"
 #include "foundation/ui/LoadingScreen.h"
 
+class LoadingScreen;
+
 // The content catalogue: every authored data asset of the game, the wardrobe split per slot, the
 // queries the battle, the home and the makeover make over the content, and the first-run seeding
 // of the stored keys. One instance lives across scene loads.
@@ -31,10 +33,10 @@ public:
     // Uses the given content as it is.
     explicit AssetsManager(ContentSet content);
 
+    // The shared loading overlay, set by the scene; shown when the catalogue starts.
+    engine::WeakRef<LoadingScreen> loadingScreen;
     // The city stages, set by the scene.
     std::vector<engine::WeakRef<engine::Transform>> environments;
-    // The shared loading overlay, shown when the catalogue starts.
-    engine::WeakRef<LoadingScreen> loadingScreen;
     // The battle's find-opponent screen, set by the scene.
     engine::WeakRef<BaseUI> loadingPKMode;
 

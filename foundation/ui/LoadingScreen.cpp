@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/app/IAdBridge.h"
+#include "ads/bridge/IAdBridge.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/BattleDimmer.h"

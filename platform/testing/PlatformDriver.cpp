@@ -1,6 +1,8 @@
 #include "platform/testing/PlatformDriver.h"
 
 #include "platform/adjust/Adjust.h"
+#include "platform/admob/ConsentInformation.h"
+#include "platform/admob/MobileAds.h"
 #include "platform/android/AndroidDevice.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/FirebaseAnalytics.h"
@@ -28,7 +30,9 @@ PlatformDriver::PlatformDriver()
       remoteConfig_(Install<platform::RemoteConfig, SimulatedRemoteConfig>()),
       messaging_(Install<FirebaseMessaging, SimulatedFirebaseMessaging>()),
       adjust_(Install<platform::Adjust, SimulatedAdjust>()),
-      android_(Install<AndroidDevice, SimulatedAndroidDevice>()) {
+      android_(Install<AndroidDevice, SimulatedAndroidDevice>()),
+      mobileAds_(Install<platform::MobileAds, SimulatedMobileAds>()),
+      consent_(Install<ConsentInformation, SimulatedConsentInformation>()) {
     EventLog::Clear();
 }
 
@@ -39,6 +43,8 @@ PlatformDriver::~PlatformDriver() {
     FirebaseMessaging::Reset();
     platform::Adjust::Reset();
     AndroidDevice::Reset();
+    platform::MobileAds::Reset();
+    ConsentInformation::Reset();
     EventLog::Clear();
 }
 

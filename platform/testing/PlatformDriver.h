@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/adjust/SimulatedAdjust.h"
+#include "platform/admob/SimulatedConsentInformation.h"
+#include "platform/admob/SimulatedMobileAds.h"
 #include "platform/android/SimulatedAndroidDevice.h"
 #include "platform/firebase/SimulatedFirebaseAnalytics.h"
 #include "platform/firebase/SimulatedFirebaseApp.h"
@@ -25,6 +27,8 @@ public:
     SimulatedFirebaseMessaging& Messaging() { return *messaging_; }
     SimulatedAdjust& Adjust() { return *adjust_; }
     SimulatedAndroidDevice& Android() { return *android_; }
+    SimulatedMobileAds& MobileAds() { return *mobileAds_; }
+    SimulatedConsentInformation& Consent() { return *consent_; }
 
 private:
     SimulatedFirebaseApp* app_;
@@ -33,6 +37,8 @@ private:
     SimulatedFirebaseMessaging* messaging_;
     SimulatedAdjust* adjust_;
     SimulatedAndroidDevice* android_;
+    SimulatedMobileAds* mobileAds_;
+    SimulatedConsentInformation* consent_;
 };
 
 }  // namespace platform

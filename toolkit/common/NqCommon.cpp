@@ -61,6 +61,7 @@ void NqCommon::Initialize() {
         commonSettings = CommonSettings{};
     }
     PublishSettings();
+    NqCommonConfig::LoadProbePages();
     connectionResult = ConnectionResult::Working;
 }
 

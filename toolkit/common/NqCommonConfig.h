@@ -18,8 +18,13 @@ public:
     static inline bool EnableInternetConnection = false;
     static inline int IntervalCheckInternetConnection = 0;
 
+    // The optional asset that sets the probe pages ({"DomainsCheckInternet": ["https://..."]}).
+    static constexpr const char* RESOURCE_PATH = "ConnectionConfigData";
+
     // Back to the start values (a new run, or a test).
     static void Reset();
+    // Takes the probe pages from the asset when there is one; a bad asset keeps the defaults.
+    static void LoadProbePages();
 };
 
 }  // namespace NqToolKit

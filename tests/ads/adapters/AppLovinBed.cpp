@@ -1,6 +1,6 @@
 #include "tests/ads/adapters/AppLovinBed.h"
 
-#include "ads/adapters/NetworkAdapters.h"
+#include "ads/adapters/AdNetworkAdapters.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -8,7 +8,7 @@ namespace vestique_test {
 
 AppLovinBed::AppLovinBed() {
     engine::PlayerPrefs::SetInt("UserConsent", 1);
-    NqToolKit::NetworkAdapters::Use();
+    NqToolKit::AdNetworkAdapters::Install();
 }
 
 nlohmann::json AppLovinBed::Asset(const nlohmann::json& patch) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ads/adapters/NetworkAdapters.h"
+#include "ads/adapters/AdNetworkAdapters.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "tests/ads/adapters/AppLovinBed.h"
@@ -65,7 +65,7 @@ TEST(CustomAppLovinStart, ConsentReachesTheSdkUnsetCountingAsConsent) {
         AppLovinBed al;
         al.bed.engine.Step();
         NqToolKit::CustomAppLovin& adapter = *static_cast<NqToolKit::CustomAppLovin*>(
-            NqToolKit::NetworkAdapters::Make(NqToolKit::SupportedAdvertisers::AppLovin,
+            NqToolKit::AdNetworkAdapters::Create(NqToolKit::SupportedAdvertisers::AppLovin,
                                              al.bed.engine.CreateObject("Ads")));
         NqToolKit::PlatformSettings row;
         row.directedForChildren = c.children;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/bridge/IAdBridge.h"
 #include "engine/core/Component.h"
-#include "foundation/app/IAdBridge.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/ui/ICanvasBackground.h"
 
@@ -21,8 +21,13 @@ public:
 
 // The game's ad bridge: records its calls in order. An interstitial is shown while `showAds` is
 // set and stays open until CloseInterstitial; otherwise none is shown and the action runs at once.
+// A rewarded video pays at once.
 class RecordingAdBridge : public IAdBridge {
 public:
+    void ShowRewardedVideo(const std::string& position, std::function<void()> actionCompleted) override {
+        calls.push_back("ShowRewardedVideo:" + position);
+        if (actionCompleted) actionCompleted();
+    }
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowBanner() override { calls.push_back("ShowBanner"); }
     void ShowInterstitial(const std::string& position, std::function<void()> actionCallBack) override {

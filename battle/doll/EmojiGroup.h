@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Label.h"
+
+// The reaction bubble over a stage doll: a row of emoji labels that pop in one after another.
+class EmojiGroup : public engine::Component {
+public:
+    // The bubble shows seven.
+    static constexpr std::size_t EmojiCount = 7;
+
+    std::vector<engine::WeakRef<engine::Label>> emojis;
+    engine::WeakRef<engine::GameObject> parent;
+    float _originalScale = 1.0f;
+
+    // Label i shows the sprite of the i-th number; the labels' popped-in scale is taken from the first.
+    void Setup(const std::vector<int>& list);
+    void Show();
+    void Hide();
+
+private:
+    void LogError(const std::string& message) const;
+};

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/GameLevelManager.h"
+#include "battle/flow/GamePlayScoring.h"
+#include "battle/flow/ICatwalkHost.h"
+#include "battle/flow/IDollHost.h"
+#include "battle/flow/IOpponentDoll.h"
+#include "battle/flow/IPlayerDoll.h"
+#include "battle/flow/SuitSet.h"
+#include "battle/stage/CameraController.h"
+#include "battle/stage/CentrePoint.h"
+#include "battle/stage/IStageBattle.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
+#include "foundation/content/DollSkin.h"
+#include "foundation/content/EquipmentType.h"
+#include "foundation/content/ThemeItemType.h"
+#include "foundation/core/CustomDictionary.h"
+#include "foundation/core/EventCallback.h"
+
+class GamePlayUI;
+
+// The controller of one PK battle, at the centre of the battle scene: sets the battle up, lets the
+// dolls walk while the topic triggers open the pickers, runs the poses and the judging, decides the
+// end and leaves for home, a replay or a new battle. All its timing runs on scaled game time.
+class GamePlayManager : public engine::Component,
+                        public GamePlayScoring,
+                        public ICatwalkHost,
+                        public IStageBattle,
+                        public IDollHost {
+public:
+    static constexpr float IdolWaitSeconds = 0.1f;
+    static constexpr float ExitDelaySeconds = 0.3f;
+    static constexpr float EndDelaySeconds = 0.2f;
+    static constexpr float PosingSeconds = 1.5f;
+    static constexpr int PoseSoundChoices = 3;
+    static constexpr const char* ReplayPlacement = "inter_pk_lose_continue";
+
+    // The current battle's controller; none outside the battle scene.
+    static GamePlayManager* Instance();
+
+    engine::WeakRef<::GamePlayUI> gamePlayUI;
+    engine::WeakRef<GameLevelManager> gameLevelManager;
+    ThemeItemType currentTheme = ThemeItemType::None;
+    bool changeTheme = false;
+    bool applyIdolSupport = false;
+    engine::WeakRef<engine::Transform> dollPlayer;
+    engine::WeakRef<engine::Transform> playerTargetPoint;
+    IPlayerDoll* PlayerPkController = nullptr;
+    engine::WeakRef<engine::Transform> opponent;
+    engine::WeakRef<engine::Transform> opponentTargetPoint;
+    IOpponentDoll* PkOpponentController = nullptr;
+    engine::WeakRef<engine::Transform> centerPoint;
+    engine::WeakRef<engine::GameObject> likeEmoji;
+    engine::WeakRef<CentrePoint> centrePointManager;
+    engine::WeakRef<CameraController> cameraController;
+    CustomDictionary<EquipmentType, std::string> CurrentEquips;
+    BattleServices services;
+
+    void OnCreate() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SwitchCameraToPlayer(bool isJudge);
+    void SwitchCameraToOpponent(bool isJudge);
+    void SwitchCameraToCentre() override;
+    void StartLevel() override;
+    void FreezeDoll(float duration, TopicType topicType);
+    void PlayerEquip(const SuitSet& suit);
+    void PlayerTryOn(const SuitSet& suit);
+    void PlayerTryOn(const DollSkin& skin);
+    void PlayerEquip(const DollSkin& skin);
+
+    void PlayerCompleteCatwalk() override;
+    void RegisterActionHidePopupPoseSelector();
+    void OpponentCompleteCatwalk();
+    void OpponentPosing();
+    void PlayerPosing();
+    void EndGame();
+    void Hit() override;
+    void OpponentHit();
+    void PlayerHit();
+
+    bool GetBoolShowIdol() const;
+    engine::Routine WaitForIdolCalling();
+    void ShowPopupIdol();
+    void SetupPlayerLose();
+    void MakePerfect();
+
+    void LoadMain(const std::string& position);
+    void Replay();
+    void NewBattle();
+
+    // The catwalk triggers.
+    std::optional<float> DollPlayerZ() const override;
+    void ShowPopupPicker(TopicType topicType) override;
+    void StopAll() override;
+
+    // The stage and cameras.
+    engine::Transform* CenterPoint() const override { return centerPoint.Get(); }
+    engine::Transform* DollPlayer() const override { return dollPlayer.Get(); }
+    engine::Transform* Opponent() const override { return opponent.Get(); }
+    bool ChangeTheme() const override { return changeTheme; }
+    IStageScreen* GamePlayUI() const override;
+    void StartWaitForIdolCalling() override;
+
+    CustomDictionary<EquipmentType, std::string>& Equips() override { return CurrentEquips; }
+
+    // The player's and the opponent's actors; a stand-in that does nothing when the scene lacks one.
+    IPlayerDoll& Player() const;
+    IOpponentDoll& Rival() const;
+    bool IsOpponentPosing() const { return _opponentIsPosing; }
+    bool IsEndGame() const { return _endGame; }
+    const std::array<std::string, 4>& MusicsName() const { return _musicsName; }
+
+private:
+    // Every scene component that talks back to the battle is bound to it.
+    void BindScene();
+    void PlayPoseStep(const std::string& pose);
+    void CloseCatwalk();
+    void WinWithAttack(const std::string& attack);
+    void FinishEnd();
+    void SetMovingX(bool movingX);
+    void SwitchCamera(engine::Transform* target, bool isJudge);
+    void ShowEndPopup(bool isWin);
+    static void PlaySound(const std::string& soundName);
+    void Later(float seconds, void (GamePlayManager::*action)());
+
+    EventCallback _actionHidePopupPoseSelector;
+    std::array<std::string, 4> _musicsName{"Pk_mode1", "Pk_mode2", "Pk_mode3", "Pk_mode4"};
+    bool _opponentIsPosing = false;
+    bool _endGame = false;
+};

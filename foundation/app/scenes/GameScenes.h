@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+// The build's scene list: "Boot" (0), "Loading" (1), "Main" (2), then "Gameplay" and "SelfCare".
+class GameScenes {
+public:
+    static constexpr const char* Boot = "Boot";
+    static constexpr const char* Loading = "Loading";
+    static constexpr const char* Main = "Main";
+    static constexpr const char* Gameplay = "Gameplay";
+    static constexpr const char* SelfCare = "SelfCare";
+
+    static void Register(engine::Engine& engine);
+};

@@ -1,0 +1,50 @@
+#include "toolkit/common/NqCommonConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "tests/support/TempFolder.h"
+
+namespace NqToolKit {
+namespace {
+
+class NqCommonConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        engine::Log::ClearCaptured();
+        NqCommonConfig::Reset();
+        engine::Resources::SetDataRoot(folder.Path());
+    }
+    void TearDown() override {
+        NqCommonConfig::Reset();
+        engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
+    }
+    void WriteAsset(const std::string& text) { std::ofstream(folder / "ConnectionConfigData.json") << text; }
+    vestique_test::TempFolder folder;
+};
+
+TEST_F(NqCommonConfigTest, ProbePagesComeFromTheOptionalAsset) {
+    NqCommonConfig::LoadProbePages();  // no asset: the default page, quietly
+    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{NqCommonConfig::DEFAULT_PROBE_ADDRESS});
+    EXPECT_TRUE(engine::Log::Captured().empty());
+
+    WriteAsset(R"({"DomainsCheckInternet": ["file:///tmp/probe.html", "", 7]})");
+    NqCommonConfig::LoadProbePages();
+    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{"file:///tmp/probe.html"});
+}
+
+TEST_F(NqCommonConfigTest, AnAssetWithoutPagesKeepsTheDefaultWithAnError) {
+    WriteAsset(R"({"DomainsCheckInternet": []})");
+    NqCommonConfig::LoadProbePages();
+    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{NqCommonConfig::DEFAULT_PROBE_ADDRESS});
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "names no probe page"), 1);
+}
+
+}  // namespace
+}  // namespace NqToolKit
