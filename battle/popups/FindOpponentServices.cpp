@@ -1,7 +1,7 @@
 #include "battle/popups/FindOpponentServices.h"
 
+#include "ads/bridge/IAdBridge.h"
 #include "ads/front/Advertisements.h"
-#include "foundation/app/IAdBridge.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "toolkit/analytics/NqAnalytics.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/IFindOpponentScreen.h"
 #include "battle/popups/IFindOpponentServices.h"
 #include "engine/core/WeakRef.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -14,7 +15,7 @@
 // The find-opponent screen before every PK battle: the player's name, an intro animation, the
 // opponent's name rolled through the bot names and fixed, then the battle scene. It lives across
 // scene loads and gives way to the collapsible banner once the battle is set up.
-class LoadingPKMode : public BaseUI {
+class LoadingPKMode : public BaseUI, public IFindOpponentScreen {
 public:
     static constexpr float RollDelay = 1.0f;
     static constexpr float RollStep = 0.05f;
@@ -39,10 +40,10 @@ public:
     void CallUpdate();
     void UpdateCustom();
 
-    void HideView() { BaseUI::HideView(); }
+    void HideView() override { BaseUI::HideView(); }
     void Active() override { BaseUI::Active(); }
-    void SetRandomOpponent(bool value) { randomOpponent = value; }
-    bool IsActive() const { return GetGameObject().ActiveSelf(); }
+    void SetRandomOpponent(bool value) override { randomOpponent = value; }
+    bool IsActive() const override { return GetGameObject().ActiveSelf(); }
     bool IsRolling() const { return !_breakCustomUpdate; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/popups/GamePlayStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -30,6 +31,8 @@ void PanelLiveStream::Start() {
     CalcDistance();
 }
 
+ILiveStreamStage& PanelLiveStream::Stage() const { return stage ? *stage : GamePlayStage::Shared(); }
+
 int PanelLiveStream::ClampedDay() { return std::clamp(PlayerPrefsData::PK_DayNo(), 1, MaxLevel); }
 
 void PanelLiveStream::LoadText() {
@@ -41,8 +44,8 @@ void PanelLiveStream::LoadText() {
     SetLabel(topicTMP, EnumName(ConfigGame::themeItemType));
     SetLabel(viewAmountTMP, std::to_string(currentView));
     SetLabel(likeAmountTMP, std::to_string(currentLike));
-    _playerTransform = stage ? stage->PlayerDoll() : nullptr;
-    _targetTransform = stage ? stage->PlayerTargetPoint() : nullptr;
+    _playerTransform = Stage().PlayerDoll();
+    _targetTransform = Stage().PlayerTargetPoint();
     if (_playerTransform) _oldViewPlayerPosition = _playerTransform->Position();
 }
 
@@ -107,7 +110,7 @@ void PanelLiveStream::ShowLikes() { SetLabel(likeAmountTMP, Helpers::ToSI(curren
 
 void PanelLiveStream::Show(bool usingBG) {
     if (fx) fx->GetGameObject().SetActive(false);
-    if (engine::GameObject* emoji = stage ? stage->LikeEmoji() : nullptr) emoji->SetActive(true);
+    if (engine::GameObject* emoji = Stage().LikeEmoji()) emoji->SetActive(true);
     InvokeLater(FxDelay, [this] { PlayFx(); });
     InvokeLater(FxDelay + FxShowTime, [this] { StopFx(); });
     const bool wasActive = IsShowing();

@@ -29,7 +29,7 @@ public:
     engine::WeakRef<engine::Label> topicTMP;
     engine::WeakRef<CommentPK> commentPk;
     engine::WeakRef<engine::UIParticle> fx;
-    // The battle the panel frames; set by the battle's screen hub, not owned.
+    // The battle the panel frames; the running battle when none is given. Not owned.
     ILiveStreamStage* stage = nullptr;
 
     void Start() override;
@@ -44,20 +44,21 @@ public:
 
     // The battle hub's view of the panel.
     void Hide() override { BaseUI::Hide(); }
-    void HideView() { BaseUI::HideView(); }
+    void HideView() override { BaseUI::HideView(); }
     void Active() override { BaseUI::Active(); }
-    int CurrentLike() const { return currentLike; }
+    bool IsActive() const override { return GetGameObject().ActiveSelf(); }
+    int CurrentLike() const override { return currentLike; }
     int CurrentView() const { return currentView; }
     int ViewAmountMax() const { return _viewAmountMax; }
     int TotalTargetLike() const { return _totalTargetLike; }
     bool IsCountingLikes() const { return _likeCoroutine.has_value(); }
-    bool IsActive() const { return GetGameObject().ActiveSelf(); }
 
     // The PK day as the panel shows it and opens the level record with.
     static int ClampedDay();
 
 private:
     engine::Routine CountUpLikes();
+    ILiveStreamStage& Stage() const;
     void ShowLikes();
     void PlayFx();
     void StopFx();

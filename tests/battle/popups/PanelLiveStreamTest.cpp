@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/GamePlayManager.h"
 #include "battle/popups/CommentPK.h"
 #include "battle/popups/PanelLiveStream.h"
 #include "engine/core/Engine.h"
@@ -159,6 +160,27 @@ TEST_F(PanelLiveStreamTest, ViewersComeOnePerStepOfTheWalk) {
     engine.Step(Frame);
     EXPECT_EQ(panel.CurrentView(), 2) << "the jump is counted from where the last viewer came";
     EXPECT_EQ(panel.viewAmountTMP->Text(), "2");
+}
+
+TEST_F(PanelLiveStreamTest, WithoutAStageThePanelFramesTheRunningBattle) {
+    PlayerPrefsData::SetPK_DayNo(1);
+    PanelLiveStream& panel = MakePanel();
+    panel.stage = nullptr;
+    engine::GameObject& battleObject = engine.CreateObject("GamePlayManager");
+    battleObject.SetActive(false);
+    GamePlayManager& battle = battleObject.AddComponent<GamePlayManager>();
+    battle.dollPlayer = doll;
+    battle.playerTargetPoint = target;
+    engine::GameObject& emoji = engine.CreateObject("LikeEmoji");
+    emoji.SetActive(false);
+    battle.likeEmoji = emoji;
+    battleObject.SetActive(true);
+    panel.Show(false);
+    engine.Step(Frame);
+    EXPECT_TRUE(emoji.ActiveSelf());
+    doll->SetPosition({0.0f, 0.0f, 10.0f / static_cast<float>(panel.ViewAmountMax()) * 1.5f});
+    engine.Step(Frame);
+    EXPECT_EQ(panel.CurrentView(), 1);
 }
 
 TEST_F(PanelLiveStreamTest, DollAlreadyAtItsTargetBringsNoViewers) {
