@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FreshToolkit.h"
 #include "ads/front/Advertisements.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -51,18 +52,10 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
+        FreshToolkit();
         engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-        engine::PlayerPrefs::UseMemory();
-        engine::Device::Reset();
-        NqToolKit::NqCommon::Reset();
         NqToolKit::NqCommonConst::Reset();
-        NqToolKit::NqFirebase::Reset();
         Advertisements::Reset();
-        auto client = std::make_unique<engine::ScriptedWebClient>();
-        client->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
-        engine::WebRequest::Use(std::move(client));
         driver.RemoteConfig().SetServerValues({{"level_start_show_inter_type1", "3"}});
         GameScenes::Register(engine);
         engine.Scenes().LoadScene(0);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/FreshToolkit.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -42,17 +43,8 @@ nlohmann::json SdkRow(int network) {
 }  // namespace
 
 FrontBed::FrontBed() {
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::ClearCaptured();
-    engine::PlayerPrefs::UseMemory();
-    engine::Device::Reset();
-    NqToolKit::NqCommon::Reset();
-    NqToolKit::NqFirebase::Reset();
+    web = &vestique_test::FreshToolkit();
     Advertisements::Reset();
-    auto client = std::make_unique<engine::ScriptedWebClient>();
-    web = client.get();
-    engine::WebRequest::Use(std::move(client));
-    web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
     std::filesystem::copy_file(kShipped / "CommonSettingsData.json", data / "CommonSettingsData.json");
     std::filesystem::copy_file(kShipped / "FirebaseSettingsData.json", data / "FirebaseSettingsData.json");
     engine::Resources::SetDataRoot(data.Path());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/FreshToolkit.h"
 #include "ads/front/Advertisements.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -23,20 +24,11 @@ const std::filesystem::path kShipped = VESTIQUE_SOURCE_DIR "/data";
 }  // namespace
 
 StartupBed::StartupBed() {
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::ClearCaptured();
-    engine::PlayerPrefs::UseMemory();
+    web = &vestique_test::FreshToolkit();
     // A consent is stored, so the front never asks.
     engine::PlayerPrefs::SetInt("UserConsent", 1);
-    engine::Device::Reset();
-    NqToolKit::NqCommon::Reset();
     NqToolKit::NqCommonConst::Reset();
-    NqToolKit::NqFirebase::Reset();
     Advertisements::Reset();
-    auto client = std::make_unique<engine::ScriptedWebClient>();
-    web = client.get();
-    engine::WebRequest::Use(std::move(client));
-    web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
     for (const char* asset : {"CommonSettingsData.json", "FirebaseSettingsData.json", "AdSettingsData.json"}) {
         std::filesystem::copy_file(kShipped / asset, data / asset);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "tests/support/FreshToolkit.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -87,17 +88,8 @@ void RecordingAdjust::TrackEvent(const platform::AdjustEvent& event) {
 }
 
 ToolkitStart::ToolkitStart() {
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::ClearCaptured();
+    web = &vestique_test::FreshToolkit(ProbeAddress());
     engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-    engine::PlayerPrefs::UseMemory();
-    engine::Device::Reset();
-    NqToolKit::NqCommon::Reset();
-    NqToolKit::NqFirebase::Reset();
-    auto client = std::make_unique<engine::ScriptedWebClient>();
-    web = client.get();
-    engine::WebRequest::Use(std::move(client));
-    web->RespondText(ProbeAddress(), "<html></html>");
     // The recorders stand in the slots; the driver's own handles of these three are not used.
     auto recording = std::make_unique<RecordingRemoteConfig>(timeline);
     remote = recording.get();
