@@ -3,7 +3,7 @@
 #include "app/AppOptions.h"
 #include "ads/adapters/AdNetworkAdapters.h"
 #include "app/GameRunner.h"
-#include "foundation/app/scenes/GameScenes.h"
+#include "app/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     AppOptions options;

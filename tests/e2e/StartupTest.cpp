@@ -22,7 +22,7 @@
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/MainController.h"
 #include "foundation/app/SceneChanger.h"
-#include "foundation/app/scenes/GameScenes.h"
+#include "app/scenes/GameScenes.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EventDispatcher.h"
 #include "foundation/ui/LoadingScreen.h"

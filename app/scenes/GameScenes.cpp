@@ -1,4 +1,4 @@
-#include "foundation/app/scenes/GameScenes.h"
+#include "app/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
 #include "foundation/app/scenes/BootScene.h"
@@ -10,8 +10,10 @@ void GameScenes::Register(engine::Engine& engine) {
     engine::SceneManager& scenes = engine.Scenes();
     scenes.AddToBuild(Boot, [host] { BootScene::Build(*host); });
     scenes.AddToBuild(Loading, [host] { LoadingScene::Build(*host); });
-    // The home, the battle and the makeover stand in until their screens are built.
-    for (const char* name : {Main, Gameplay, SelfCare}) {
-        scenes.AddToBuild(name, [host, name] { PlaceholderScene::Build(*host, name); });
-    }
+    // The home stands in until its screens are built.
+    scenes.AddToBuild(Main, [host] { PlaceholderScene::Build(*host, Main); });
+    // The battle stands in until its screens are built.
+    scenes.AddToBuild(Gameplay, [host] { PlaceholderScene::Build(*host, Gameplay); });
+    // The makeover stands in until its screens are built.
+    scenes.AddToBuild(SelfCare, [host] { PlaceholderScene::Build(*host, SelfCare); });
 }
