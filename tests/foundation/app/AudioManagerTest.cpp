@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/save/DataManager.h"
+#include "../core/CommaLocale.h"
 #include "../core/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,6 +50,14 @@ protected:
 
     engine::AudioLog& Played() { return engine::AudioMixer::For(engine).Log(); }
 };
+
+TEST_F(AudioManagerTest, VolumeLinesAreTheSameUnderAnyLocale) {
+    const CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no comma-decimal locale can be made here";
+    Boot([](AudioManager& a) { a.musicVolume = 0.5f; });
+    EXPECT_GT(Log::Count(engine::LogLevel::Info, "Music volume: 0.5"), 0);
+    EXPECT_EQ(Log::Count(engine::LogLevel::Info, "0,5"), 0);
+}
 
 TEST_F(AudioManagerTest, StartsWithTheEditorLevelsAndTheStoredSwitches) {
     AudioManager& audio = Boot([](AudioManager& a) { a.musicVolume = 0.5f; });
