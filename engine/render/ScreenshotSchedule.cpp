@@ -34,7 +34,11 @@ void ScreenshotSchedule::Check(double seconds, const Renderer& renderer) {
     const Texture2D frame = renderer.CaptureFrame();
     while (DueBy(seconds)) {
         const Shot& shot = pending_.front();
-        if (PngFile::Write(shot.file, frame)) Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        if (PngFile::Write(shot.file, frame)) {
+            Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        } else {
+            ++failed_;
+        }
         pending_.erase(pending_.begin());
     }
 }
