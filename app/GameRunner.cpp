@@ -61,8 +61,13 @@ bool GameRunner::Bounded(const engine::Engine& engine) const {
 void GameRunner::AfterFrame(Loop& loop) { loop.screenshots.Check(loop.engine.GetClock().unscaledTime, loop.renderer); }
 
 int GameRunner::RunHeadless(Loop& loop) {
+    // Nobody looks at a headless frame: only the frames a screenshot takes are drawn.
+    loop.engine.SetDrawEveryFrame(false);
     while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
-        loop.engine.Step();
+        if (loop.screenshots.DueBy(loop.engine.GetClock().unscaledTime + engine::Engine::kDefaultDelta)) {
+            loop.engine.RequestDraw();
+        }
+        loop.engine.StepHeadless();
         AfterFrame(loop);
     }
     return 0;
