@@ -4,14 +4,14 @@
 #include "foundation/app/scenes/BootScene.h"
 #include "foundation/app/scenes/LoadingScene.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
+#include "home/screen/HomeScene.h"
 
 void GameScenes::Register(engine::Engine& engine) {
     engine::Engine* host = &engine;
     engine::SceneManager& scenes = engine.Scenes();
     scenes.AddToBuild(Boot, [host] { BootScene::Build(*host); });
     scenes.AddToBuild(Loading, [host] { LoadingScene::Build(*host); });
-    // The home stands in until its screens are built.
-    scenes.AddToBuild(Main, [host] { PlaceholderScene::Build(*host, Main); });
+    scenes.AddToBuild(Main, [host] { HomeScene::Build(*host); });
     // The battle stands in until its screens are built.
     scenes.AddToBuild(Gameplay, [host] { PlaceholderScene::Build(*host, Gameplay); });
     // The makeover stands in until its screens are built.
