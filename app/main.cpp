@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/AppOptions.h"
 #include "ads/adapters/AdNetworkAdapters.h"
 #include "app/GameRunner.h"
 #include "app/scenes/GameScenes.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ImmediateGuiPass.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -15,10 +18,15 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    return GameRunner(options, [](engine::Engine& engine, engine::Renderer&) {
+    return GameRunner(options, [&options](engine::Engine& engine, engine::Renderer& renderer) {
                // The ad front builds the simulated networks' adapters.
                NqToolKit::AdNetworkAdapters::Install();
-               GameScenes::Register(engine);
+               renderer.AddPass(std::make_unique<engine::ImmediateGuiPass>(engine));
+               if (options.adSample) {
+                   GameScenes::RegisterAdSample(engine, options.headless);
+               } else {
+                   GameScenes::Register(engine);
+               }
            })
         .Run();
 }
