@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 
 namespace platform {
@@ -98,7 +99,7 @@ std::vector<EventRecord> EventLog::ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(line, nullptr, false);
+        const nlohmann::ordered_json parsed = engine::BoundedJson::ParseOrdered(line);
         if (auto record = EventRecord::FromJson(parsed)) result.push_back(std::move(*record));
     }
     return result;
