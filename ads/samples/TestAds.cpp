@@ -92,10 +92,12 @@ void TestAds::Controls(engine::ImmediateGui& gui) {
 void TestAds::Details(engine::ImmediateGui& gui, int firstCell) {
     Advertisements& front = Advertisements::Instance();
     const engine::WeakRef<TestAds> self(this);
+    // Every network keeps its cell while its interstitial comes and goes.
     int cell = firstCell;
     for (const Advertiser& entry : front.GetInterstitialAdvertisers()) {
+        const int own = cell++;
         if (!entry.advertiserScript || !entry.advertiserScript->IsInterstitialAvailable()) continue;
-        if (gui.Button(Cell(cell++), NameOf(entry.advertiser) + " Interstitial")) {
+        if (gui.Button(Cell(own), NameOf(entry.advertiser) + " Interstitial")) {
             const SupportedAdvertisers network = entry.advertiser;
             front.ShowInterstitial(network, TEST_PLACEMENT, Advertisements::Action([self, network] {
                                        if (TestAds* panel = self.Get()) panel->InterstitialClosed(NameOf(network));

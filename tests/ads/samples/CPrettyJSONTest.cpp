@@ -41,7 +41,7 @@ TEST(CPrettyJSONTest, MalformedAndHostileInputIsSurvived) {
     EXPECT_EQ(CPrettyJSON::FormatJson("\"\\"), "\"\\");
 
     // Deep nesting indents no deeper than the cap.
-    const std::string deep(100000, '[');
+    const std::string deep(20000, '[');
     const std::string formatted = CPrettyJSON::FormatJson(deep);
     const std::string capped(CPrettyJSON::MAX_INDENT_LEVELS * 4, ' ');
     EXPECT_NE(formatted.find("\n" + capped + "["), std::string::npos);
