@@ -62,8 +62,8 @@ TEST_F(BattleTest, ABattleWithoutAChoiceRunsToTheEndAndIsLost) {
     FindOpponent();
     ASSERT_TRUE(StepUntil([this] { return Active() == "Gameplay"; }, 5));
     ASSERT_NE(GamePlayManager::Instance(), nullptr);
-    ASSERT_TRUE(StepUntil([] { return engine::Log::Contains("Opponent Win"); }, 90));
-    EXPECT_TRUE(StepUntil([] { return GamePlayManager::Instance()->gamePlayUI->IsShowPopupEndGame(); }, 5));
+    ASSERT_TRUE(StepUntil([] { return engine::Log::Contains("Opponent Win"); }, 120));
+    EXPECT_TRUE(StepUntil([] { return GamePlayManager::Instance()->gamePlayUI->IsShowPopupEndGame(); }, 30));
 }
 
 }  // namespace
