@@ -4,6 +4,7 @@
 #include "foundation/app/scenes/BootScene.h"
 #include "foundation/app/scenes/LoadingScene.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
+#include "home/makeover/MakeoverScene.h"
 #include "home/screen/HomeScene.h"
 
 void GameScenes::Register(engine::Engine& engine) {
@@ -14,6 +15,5 @@ void GameScenes::Register(engine::Engine& engine) {
     scenes.AddToBuild(Main, [host] { HomeScene::Build(*host); });
     // The battle stands in until its screens are built.
     scenes.AddToBuild(Gameplay, [host] { PlaceholderScene::Build(*host, Gameplay); });
-    // The makeover stands in until its screens are built.
-    scenes.AddToBuild(SelfCare, [host] { PlaceholderScene::Build(*host, SelfCare); });
+    scenes.AddToBuild(SelfCare, [host] { MakeoverScene::Build(*host); });
 }
