@@ -60,7 +60,9 @@ struct MakeoverLook {
     static constexpr Box LockBox{{0, -50}, {1040, 580}};
     static constexpr Box UnlockBox{{0, -50}, {420, 120}};
 
-    // Pose and fight boards.
+    // Pose and fight boards: one card per record of the shipped catalogue, in its order.
+    static constexpr int PoseCards = 8;
+    static constexpr int FightCards = 5;
     static constexpr engine::Vector2 CardSize{240, 300};
     static constexpr float CardStepX = 256;
     static constexpr float CardStepY = 316;

@@ -7,7 +7,9 @@
 
 namespace SelfCare {
 
+class FightBoard;
 class InventoryGridAdapter;
+class PoseGrid;
 class TabSwitcher;
 class TabSwitcherGroup;
 
@@ -20,12 +22,12 @@ public:
         TabSwitcherGroup* topTabs = nullptr;
         TabSwitcher* slotTabs = nullptr;
         std::vector<InventoryGridAdapter*> grids;
-        engine::Transform* posePage = nullptr;
-        engine::Transform* fightPage = nullptr;
+        PoseGrid* poses = nullptr;
+        FightBoard* fights = nullptr;
     };
 
     // Lays out the panel: the top-level tabs (wardrobe, poses, fights), the slot tabs, a recycling
-    // grid per slot and the lock overlay over locked slots.
+    // grid per slot with the lock overlay over locked slots, and the pose and fight boards.
     static Parts Build(engine::Transform& parent);
 };
 

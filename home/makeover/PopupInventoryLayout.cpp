@@ -6,7 +6,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/view/UiView.h"
 #include "foundation/core/EnumInfo.h"
+#include "home/makeover/FightBoard.h"
 #include "home/makeover/InventoryGridAdapter.h"
+#include "home/makeover/PoseGrid.h"
 #include "home/makeover/ItemInventoryPrefab.h"
 #include "home/makeover/MakeoverLook.h"
 #include "home/makeover/PopupInventory.h"
@@ -116,8 +118,8 @@ PopupInventory::Parts PopupInventory::Build(engine::Transform& parent) {
     }
     parts.slotTabs = &Wardrobe(*pages[0], parts.grids);
     group.tabSwitcherInventory = parts.slotTabs;
-    parts.posePage = pages[1];
-    parts.fightPage = pages[2];
+    parts.poses = &PoseGrid::Build(*pages[1], Look::PoseCards);
+    parts.fights = &FightBoard::Build(*pages[2], Look::FightCards);
     return parts;
 }
 

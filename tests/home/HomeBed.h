@@ -39,6 +39,15 @@
 #include "toolkit/analytics/NqAnalytics.h"
 #include "toolkit/analytics/NqLevelTracking.h"
 
+// The recording ad bridge, whose rewarded videos can also be closed before the reward.
+class HomeAdBridge : public RecordingAdBridge {
+public:
+    void ShowRewardedVideo(const std::string& position, std::function<void()> actionCompleted) override {
+        RecordingAdBridge::ShowRewardedVideo(position, rewardsPay ? std::move(actionCompleted) : nullptr);
+    }
+    bool rewardsPay = true;
+};
+
 // A run of the game without its start-up: the persistent objects of the boot scene (scene changer,
 // audio, the catalogue on the shipped data with its loading overlay, the find-opponent screen), the
 // analytics module up, an ad bridge that records, and the real home scene.
@@ -138,7 +147,7 @@ protected:
     vestique_test::TempFolder temp;
     engine::Engine engine;
     platform::PlatformDriver driver;
-    RecordingAdBridge bridge;
+    HomeAdBridge bridge;
     LoadingPKMode* findOpponent = nullptr;
     NqToolKit::NqLevelTracking* levelTracking = nullptr;
 
