@@ -21,7 +21,7 @@ LoadingScreen& LoadingOverlayLayout::Create(engine::Engine& engine) {
     engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingScreen", SortingOrder);
     engine.DontDestroyOnLoad(canvas);
     canvas.AddComponent<engine::UiView>();
-    SceneUi::Backdrop("Backdrop", canvas.GetTransform(), {0.1f, 0.05f, 0.12f, 0.6f});
+    SceneUi::Backdrop("Backdrop", canvas.GetTransform(), {0.1f, 0.05f, 0.12f, 1.0f});
     auto& overlay = canvas.AddComponent<LoadingScreen>();
     overlay.loadingText = &SceneUi::Text("LoadingText", canvas.GetTransform(), "Loading", {0, 60}, 64);
     for (int index = 0; index < kIcons; ++index) {
