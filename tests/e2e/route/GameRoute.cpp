@@ -16,6 +16,10 @@ RouteStep Reach(const std::string& scene, float seconds) {
     return {"reach " + scene, [scene, seconds](RoutePlayer& player) { return player.ReachScene(scene, seconds); }};
 }
 
+RouteStep Tap(const std::string& what) {
+    return {"tap " + what, [what](RoutePlayer& player) { return player.Tap(what); }};
+}
+
 }  // namespace
 
 void GameRoute::Append(Route& route, Route more) {
@@ -43,6 +47,10 @@ Route GameRoute::ToHome(const Options& options) {
 
 Route GameRoute::Whole(const Options& options) {
     Route route = ToHome(options);
+    Append(route, {
+        Tap("PLAY"),
+        Reach("Gameplay", kLoadingSeconds),
+    });
     return route;
 }
 
