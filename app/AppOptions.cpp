@@ -63,6 +63,7 @@ const OptionSpec kOptions[] = {
     {"--help", "", 0, [](const Values&, AppOptions& out) -> Problem { out.help = true; return {}; }},
     {"-h", "", 0, [](const Values&, AppOptions& out) -> Problem { out.help = true; return {}; }},
     {"--version", "", 0, [](const Values&, AppOptions& out) -> Problem { out.version = true; return {}; }},
+    {"--ad-sample", "", 0, [](const Values&, AppOptions& out) -> Problem { out.adSample = true; return {}; }},
     {"--frames", "N", 1, [](const Values& v, AppOptions& out) { return WholeNumber("--frames", v[0], out.frames); }},
     {"--seconds", "S", 1,
      [](const Values& v, AppOptions& out) {
@@ -103,6 +104,7 @@ const char* AppOptions::Usage() {
            "  --save DIR                 keep saves and the event log in DIR\n"
            "  --seed N                   fix the random engine\n"
            "  --screenshot-at S FILE     write a PNG of the frame at S seconds\n"
+           "  --ad-sample                open the ad sample scene (headless: it plays its own buttons)\n"
            "  --version                  show the version\n"
            "  --help                     show this text\n"
            "Values follow their option (--frames 5) or an equals sign (--frames=5); -- ends the options.\n";

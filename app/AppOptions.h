@@ -10,6 +10,7 @@ struct AppOptions {
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool adSample = false;
     std::optional<long> frames;
     std::optional<float> seconds;
     std::string dataDir;

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "ads/adapters/AdNetworkAdapters.h"
@@ -11,6 +12,8 @@
 #include "app/scenes/GameScenes.h"
 #include "engine/device/AppFolders.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ImmediateGuiPass.h"
 
 namespace {
 
@@ -65,10 +68,15 @@ int main(int argc, char** argv) {
     if (!saveFolderUsable) engine::Log::Error(lock.Problem() + "; this run keeps nothing");
 
     QuitSignals::Install();
-    const int code = GameRunner(options, [](engine::Engine& engine, engine::Renderer&) {
+    const int code = GameRunner(options, [&options](engine::Engine& engine, engine::Renderer& renderer) {
                          // The ad front builds the simulated networks' adapters.
                          NqToolKit::AdNetworkAdapters::Install();
-                         GameScenes::Register(engine);
+                         renderer.AddPass(std::make_unique<engine::ImmediateGuiPass>(engine));
+                         if (options.adSample) {
+                             GameScenes::RegisterAdSample(engine, options.headless);
+                         } else {
+                             GameScenes::Register(engine);
+                         }
                      }).Run();
     // What was asked for on the command line and failed shows in the exit status.
     return code != 0 || saveFolderUsable ? code : kFailed;

@@ -112,10 +112,8 @@ TEST_F(StartupTest, BootLoadingAndTheAppOpenWaitLeadIntoTheHomeScene) {
     }
     EXPECT_LT(IndexOf(events, "loading_start"), IndexOf(events, "loading_end"));
 
-    // The placeholder home names itself and lifts the overlay after its set-up time.
-    engine::GameObject* label = engine.Find("SceneName");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Label>()->Text(), "Main");
+    // The home lifts the overlay after its set-up time.
+    EXPECT_NE(engine.Find("MainManager"), nullptr);
     StepUntil([] { return false; }, 1.3f);
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
@@ -136,7 +134,8 @@ TEST_F(StartupTest, ThePersistentObjectsLiveOnInTheHomeScene) {
     SceneChanger::Instance().LoadScene("SelfCare");
     EXPECT_EQ(Active(), "SelfCare");
     SceneChanger::Instance().LoadScene("Main");
-    EXPECT_EQ(SceneChanger::Instance().GetPreviousScene(), "SelfCare");
+    // The home read its previous scene when it started, dropping its own entry.
+    EXPECT_EQ(SceneChanger::Instance().sceneHistory.back(), "SelfCare");
     EXPECT_EQ(engine.FindAll<MainController>().size(), 1u);
 }
 
