@@ -1,5 +1,6 @@
 #include "app/scenes/GameScenes.h"
 
+#include "ads/samples/AdSampleScene.h"
 #include "battle/popups/LoadingPKMode.h"
 #include "battle/scenes/GameplayScene.h"
 #include "engine/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "foundation/app/scenes/BootScene.h"
 #include "foundation/app/scenes/LoadingScene.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
+#include "home/screen/HomeScene.h"
 
 void GameScenes::Register(engine::Engine& engine) {
     engine::Engine* host = &engine;
@@ -16,12 +18,18 @@ void GameScenes::Register(engine::Engine& engine) {
         AssetsManager::Instance().loadingPKMode = &LoadingPKMode::Build(*host);
     });
     scenes.AddToBuild(Loading, [host] { LoadingScene::Build(*host); });
-    // The home stands in until its screens are built.
-    scenes.AddToBuild(Main, [host] { PlaceholderScene::Build(*host, Main); });
+    scenes.AddToBuild(Main, [host] { HomeScene::Build(*host); });
     scenes.AddToBuild(Gameplay, [host] {
         BaseUI* screen = AssetsManager::HasInstance() ? AssetsManager::Instance().loadingPKMode.Get() : nullptr;
         GameplayScene::Build(*host, {.findOpponent = dynamic_cast<IFindOpponentScreen*>(screen)});
     });
     // The makeover stands in until its screens are built.
     scenes.AddToBuild(SelfCare, [host] { PlaceholderScene::Build(*host, SelfCare); });
+}
+
+void GameScenes::RegisterAdSample(engine::Engine& engine, bool scripted) {
+    engine::Engine* host = &engine;
+    NqToolKit::AdSampleScene::Deps deps;
+    if (scripted) deps.script = NqToolKit::AdSampleScript::Standard();
+    engine.Scenes().AddToBuild(AdSample, [host, deps] { NqToolKit::AdSampleScene::Build(*host, deps); });
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -146,6 +148,8 @@ TEST_F(ScreenshotControllerTest, SavingCopiesTheLastPhotoIntoTheAlbumUnderTheNam
     controller->OnScreenShotTapped();
     now += std::chrono::seconds(5);
     controller->OnScreenShot();
+    EXPECT_EQ(toastText.Text(), "");  // the gallery answers on a later frame
+    engine.Step();
 
     const std::filesystem::path saved = temp / "Pictures" / "Vestique" / "Screenshot_Vestique2026-03-14_09-26-58.png";
     const auto png = engine::PngFile::Read(saved.string());
@@ -153,6 +157,26 @@ TEST_F(ScreenshotControllerTest, SavingCopiesTheLastPhotoIntoTheAlbumUnderTheNam
     EXPECT_EQ(png->Height(), 960);
     EXPECT_EQ(toastText.Text(), "Screenshot saved!");
     EXPECT_TRUE(Log::Contains("Screenshot_Vestique2026-03-14_09-26-58.png"));
+}
+
+// A save the gallery refuses shows no toast and says why in the log.
+TEST_F(ScreenshotControllerTest, AFailedSaveShowsNoToastAndIsLogged) {
+    const std::function<void()> breakings[] = {
+        [this] { std::ofstream(temp / "Pictures") << "a file where the album folder goes"; },
+        [this] { std::filesystem::remove(controller->LastPath()); },
+    };
+    engine::Label& toastText = MakeToast();
+    engine.Step();
+    for (const auto& breakSave : breakings) {
+        controller->OnScreenShotTapped();
+        Log::ClearCaptured();
+        breakSave();
+        controller->OnScreenShot();
+        engine.Step();
+        EXPECT_EQ(toastText.Text(), "");
+        EXPECT_EQ(Log::Count(engine::LogLevel::Error, "not saved to the gallery"), 1);
+        std::filesystem::remove_all(temp / "Pictures");
+    }
 }
 
 TEST_F(ScreenshotControllerTest, SavingOrSharingBeforeAnyPhotoDoesNothingButTellsTheLog) {
