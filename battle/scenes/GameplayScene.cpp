@@ -24,7 +24,11 @@
 #include "battle/popups/TutorialPK.h"
 #include "battle/progression/PopupEndGame.h"
 #include "battle/progression/PopupHeartProcess.h"
+#include "battle/progression/PopupRankProcess.h"
+#include "battle/progression/PopupRewardRanking.h"
 #include "battle/progression/PopupUnlockNewCity.h"
+#include "battle/progression/PopupUnlockNewTheme.h"
+#include "battle/progression/PupupUnlockRank.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "battle/scenes/StageDollBuild.h"
@@ -183,6 +187,10 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
     PopupEndGame& endGame = PopupEndGame::Build(chain, PopupEndGame::LoadZoneNames());
     PopupHeartProcess& heartProcess = PopupHeartProcess::Build(chain);
     PopupUnlockNewCity& unlockNewCity = PopupUnlockNewCity::Build(chain);
+    PupupUnlockRank& unlockRank = PupupUnlockRank::Build(chain);
+    PopupRewardRanking& rewardRanking = PopupRewardRanking::Build(chain);
+    PopupUnlockNewTheme& unlockNewTheme = PopupUnlockNewTheme::Build(chain);
+    PopupRankProcess& rankProcess = PopupRankProcess::Build(chain);
 
     // The hub and the controller.
     auto& ui = engine.CreateObject("GamePlayUI").AddComponent<GamePlayUI>();
@@ -199,12 +207,12 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
         .popupEndGame = &endGame,
         .popupHeartProcess = &heartProcess,
         .popupUnlockNewCity = &unlockNewCity,
-        .popupUnlockRank = nullptr,
+        .popupUnlockRank = &unlockRank,
         .popupShowBannerCity = &bannerCity,
         .popupIdolCalling = &idolCalling,
-        .popupRewardRanking = nullptr,
-        .popupUnlockNewTheme = nullptr,
-        .popupRankProcess = nullptr,
+        .popupRewardRanking = &rewardRanking,
+        .popupUnlockNewTheme = &unlockNewTheme,
+        .popupRankProcess = &rankProcess,
         .settingsButton = &settings,
     });
     auto& battle = engine.CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
