@@ -7,7 +7,7 @@
 #include "foundation/content/AssetsManager.h"
 #include "foundation/app/scenes/BootScene.h"
 #include "foundation/app/scenes/LoadingScene.h"
-#include "foundation/app/scenes/PlaceholderScene.h"
+#include "home/makeover/MakeoverScene.h"
 #include "home/screen/HomeScene.h"
 
 void GameScenes::Register(engine::Engine& engine) {
@@ -23,8 +23,7 @@ void GameScenes::Register(engine::Engine& engine) {
         BaseUI* screen = AssetsManager::HasInstance() ? AssetsManager::Instance().loadingPKMode.Get() : nullptr;
         GameplayScene::Build(*host, {.findOpponent = dynamic_cast<IFindOpponentScreen*>(screen)});
     });
-    // The makeover stands in until its screens are built.
-    scenes.AddToBuild(SelfCare, [host] { PlaceholderScene::Build(*host, SelfCare); });
+    scenes.AddToBuild(SelfCare, [host] { MakeoverScene::Build(*host); });
 }
 
 void GameScenes::RegisterAdSample(engine::Engine& engine, bool scripted) {
