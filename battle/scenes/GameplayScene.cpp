@@ -52,8 +52,8 @@ namespace {
 
 using L = GameplayLook;
 
-constexpr float kLaneX = 1.5f;
-constexpr engine::Vector3 kFollowOffset{0.0f, 3.5f, 9.0f};
+constexpr float kLaneX = 2.4f;
+constexpr engine::Vector3 kFollowOffset{0.0f, 1.5f, 20.0f};
 constexpr float kVirtualFov = 65.0f;
 constexpr std::array<engine::Vector3, 4> kFlyOver{{{0, 8, -12}, {6, 8, 0}, {-4, 5, 10}, {0, 3, 20}}};
 
@@ -95,7 +95,7 @@ void BuildCity(engine::Engine& engine) {
         building.prefab = &Sprite(engine, name + "Building", {0, 9, -75}, {60, 24}, {0.55f, 0.6f, 0.8f}, &holder.GetTransform());
         city.cityBuildings.emplace_back(&building);
     }
-    Sprite(engine, "Catwalk", {0, -1, -30}, {8, 2}, {0.95f, 0.85f, 0.9f});
+    Sprite(engine, "Catwalk", {0, 0, -60}, {14, 3}, {0.95f, 0.85f, 0.9f});
 }
 
 void BuildTriggers(engine::Engine& engine) {
@@ -143,12 +143,12 @@ Stage BuildStage(engine::Engine& engine) {
     stage.rival = &StageDollBuild::Build<DollPkOpponent>(engine, "Opponent", {kLaneX, 0, 0});
     stage.player = &StageDollBuild::Build<DollPKController>(engine, "DollPlayer", {-kLaneX, 0, 0});
     stage.player->oppenent = stage.rival;
-    stage.likeEmoji = &Sprite(engine, "LikeEmoji", {-kLaneX, 4.5f, 0}, {0.8f, 0.8f}, {1.0f, 0.4f, 0.55f},
+    stage.likeEmoji = &Sprite(engine, "LikeEmoji", {-kLaneX, 9.5f, 0}, {1.2f, 1.2f}, {1.0f, 0.4f, 0.55f},
                               &stage.player->GetTransform());
     stage.likeEmoji->SetActive(false);
     stage.playerTarget = &Point(engine, "PlayerTargetPoint", {-kLaneX, 0, GameplayScene::JudgeZ});
     stage.opponentTarget = &Point(engine, "OpponentTargetPoint", {kLaneX, 0, GameplayScene::JudgeZ});
-    engine::Transform& focus = Point(engine, "CenterPoint", {0, 1, 0});
+    engine::Transform& focus = Point(engine, "CenterPoint", {0, 4.5f, 0});
     stage.centre = &focus.GetGameObject().AddComponent<CentrePoint>();
     stage.cameras = &BuildCameras(engine);
     return stage;
@@ -167,7 +167,7 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
     // Screens over the stage.
     PanelLiveStream& panel = PanelLiveStream::Build(stageCanvas.GetTransform());
     engine::Button& settings =
-        BattleUi::Button("SettingsButton", stageCanvas.GetTransform(), "Settings", L::SmallButton, {370, 880}, L::Quiet);
+        BattleUi::Button("SettingsButton", stageCanvas.GetTransform(), "Settings", L::SmallButton, {370, 640}, L::Quiet);
 
     // Popups, built hidden, behind them the one dimmer they share.
     engine::Image& dimmer = SceneUi::Backdrop("CanvasBackground", popups, L::Dimmer);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "battle/progression/PopupHeartProcess.h"
 #include "battle/progression/PopupUnlockNewCity.h"
 #include "battle/progression/PupupUnlockRank.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRenderPass.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "engine/core/Engine.h"
@@ -71,11 +75,26 @@ protected:
         button->Click();
         return true;
     }
-    // Each open picker gets its formal option through the cell's own button, until the catwalk ends.
+    // The next frame as the window would show it, written where a person can look at it.
+    bool RenderFrameTo(const std::string& file) {
+        engine::Renderer renderer(engine);
+        renderer.AddPass(std::make_unique<engine::UiRenderPass>(engine));
+        engine.Step();
+        const std::filesystem::path folder = std::filesystem::path(VESTIQUE_BINARY_DIR) / "artifacts";
+        std::filesystem::create_directories(folder);
+        return engine::PngFile::Write((folder / file).string(), renderer.CaptureFrame());
+    }
+    // Each open picker gets its formal option through the cell's own button, until the catwalk ends;
+    // the first open picker, a moment after it opens, is drawn to a picture.
     int PickFormal(float seconds) {
         int picks = 0;
         auto* picker = Screen<PopupPicker>();
+        float openFor = 0.0f;
         StepUntil([&] {
+            if (Shown(picker) && picks == 0 && (openFor += 1.0f / 60.0f) < 1.0f) return false;
+            if (Shown(picker) && picks == 0) {
+                EXPECT_TRUE(RenderFrameTo("battle_mid.png"));
+            }
             if (Shown(picker)) {
                 for (const auto& cell : picker->pickers) {
                     if (cell && Shown(cell.Get()) && cell->appropriateness == Appropriateness::Formal &&
