@@ -42,6 +42,7 @@ public:
     GamePlayUI& Ui() { return *Battle().gamePlayUI; }
     static bool Shown(const engine::Component& component) { return component.GetGameObject().ActiveInHierarchy(); }
     static bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+    static bool Shown(const engine::Component* component) { return component && Shown(*component); }
     // A tap on a shown button; false when it is hidden.
     static bool Tap(engine::Button* button);
 
