@@ -81,12 +81,14 @@ protected:
     }
 
     // Boots the persistent objects, then enters the home through the scene changer.
+    void Boot() {
+        if (booted_) return;
+        engine.Scenes().LoadScene("Boot");
+        engine.Step();
+        booted_ = true;
+    }
     void EnterHome() {
-        if (!booted_) {
-            engine.Scenes().LoadScene("Boot");
-            engine.Step();
-            booted_ = true;
-        }
+        Boot();
         SceneChanger::Instance().LoadScene("Main");
         engine.Step();
     }
