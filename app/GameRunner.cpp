@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameWindow.h"
+#include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/device/AppFolders.h"
@@ -49,6 +50,8 @@ void GameRunner::Configure() {
 }
 
 bool GameRunner::Bounded(const engine::Engine& engine) const {
+    // A quit signal ends the run after this frame, through the same quit path as closing the window.
+    if (QuitSignals::Requested()) return true;
     const auto& clock = engine.GetClock();
     if (options_.frames && clock.frameCount >= *options_.frames) return true;
     if (options_.seconds && clock.unscaledTime >= *options_.seconds) return true;
@@ -58,8 +61,13 @@ bool GameRunner::Bounded(const engine::Engine& engine) const {
 void GameRunner::AfterFrame(Loop& loop) { loop.screenshots.Check(loop.engine.GetClock().unscaledTime, loop.renderer); }
 
 int GameRunner::RunHeadless(Loop& loop) {
+    // Nobody looks at a headless frame: only the frames a screenshot takes are drawn.
+    loop.engine.SetDrawEveryFrame(false);
     while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
-        loop.engine.Step();
+        if (loop.screenshots.DueBy(loop.engine.GetClock().unscaledTime + engine::Engine::kDefaultDelta)) {
+            loop.engine.RequestDraw();
+        }
+        loop.engine.StepHeadless();
         AfterFrame(loop);
     }
     return 0;
@@ -107,5 +115,5 @@ int GameRunner::Run() {
     const int code = options_.headless ? RunHeadless(loop) : RunWindowed(loop);
     engine.Quit();
     screenshots.ReportMissed(engine.GetClock().unscaledTime);
-    return code;
+    return code != 0 || screenshots.AllWritten() ? code : 1;
 }

@@ -84,7 +84,8 @@ void Engine::Step(float dt) {
     RunHooks(FramePhase::AfterLateUpdate);
     FlushDestroys();
     scenes_.AdvanceBackgroundLoads();
-    RunHooks(FramePhase::Render);
+    if (drawEveryFrame_ || drawRequested_) RunHooks(FramePhase::Render);
+    drawRequested_ = false;
     routines_.StepEndOfFrame(clock_.frameCount);
     FlushDestroys();
     Bury();
@@ -99,6 +100,11 @@ void Engine::StepSeconds(float seconds, float dt) {
     if (dt <= 0.0f) return;
     const double end = clock_.unscaledTime + seconds - dt * 0.5;
     while (clock_.unscaledTime < end) Step(dt);
+}
+
+void Engine::StepHeadless(float dt) {
+    outside_->WaitIdle();
+    Step(dt);
 }
 
 void Engine::Post(std::function<void()> callback) { posted_->Push(std::move(callback)); }

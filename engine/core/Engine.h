@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FrameSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OutsideWork.h"
 #include "engine/core/PostQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +44,17 @@ public:
     void Step(float dt = kDefaultDelta);
     void StepFrames(int frames, float dt = kDefaultDelta);
     void StepSeconds(float seconds, float dt = kDefaultDelta);
+    // A frame of a headless run: first waits in real time for the outside work still outstanding
+    // (see OutsideWork), so the run does not depend on the machine's or the network's speed.
+    void StepHeadless(float dt = kDefaultDelta);
+
+    // Off: the render phase runs only on frames asked for with RequestDraw (a headless run draws
+    // only the frames whose picture is used). On by default.
+    void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    // The next frame runs its render phase.
+    void RequestDraw() { drawRequested_ = true; }
+    // Shared with workers, which hold it while their answer is outstanding.
+    const std::shared_ptr<OutsideWork>& Outside() const { return outside_; }
 
     const Clock& GetClock() const { return clock_; }
     Clock& MutableClock() { return clock_; }
@@ -158,11 +170,14 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     std::vector<FrameHook> hooks_;
     std::shared_ptr<PostQueue> posted_ = std::make_shared<PostQueue>();
+    std::shared_ptr<OutsideWork> outside_ = std::make_shared<OutsideWork>();
     Engine* previous_ = nullptr;
     long nextRootOrder_ = 0;
     int nextHookId_ = 0;
     int buildDepth_ = 0;
     bool quitRequested_ = false;
+    bool drawEveryFrame_ = true;
+    bool drawRequested_ = false;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ IWebClient& WebRequest::Client() {
     Engine& current = Engine::Current();
     if (!slot.client || slot.boundTo != &current) {
         slot.client.reset();
-        slot.client = std::make_unique<WebClient>(PostTo(current));
+        slot.client = std::make_unique<WebClient>(PostTo(current), current.Outside());
         slot.boundTo = &current;
     }
     return *slot.client;

@@ -1,7 +1,7 @@
 #include "engine/render/ScreenshotSchedule.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "engine/log/Log.h"
 #include "engine/render/PngFile.h"
@@ -13,9 +13,10 @@ namespace engine {
 namespace {
 
 std::string Seconds(double seconds) {
+    // Written the same under any locale.
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", seconds);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 2);
+    return std::string(text, written.ec == std::errc{} ? written.ptr : text) + " s";
 }
 
 }  // namespace
@@ -24,14 +25,21 @@ ScreenshotSchedule::ScreenshotSchedule(std::vector<Shot> shots) : pending_(std::
     std::stable_sort(pending_.begin(), pending_.end(), [](const Shot& a, const Shot& b) { return a.atSeconds < b.atSeconds; });
 }
 
-void ScreenshotSchedule::Check(double seconds, const Renderer& renderer) {
+bool ScreenshotSchedule::DueBy(double seconds) const {
     // A tiny slack, so a shot at 1 s is taken on the 60th frame of 1/60 s despite rounding.
-    const auto due = [seconds](const Shot& shot) { return shot.atSeconds <= seconds + 1e-6; };
-    if (pending_.empty() || !due(pending_.front()) || !renderer.Frame()) return;
+    return !pending_.empty() && pending_.front().atSeconds <= seconds + 1e-6;
+}
+
+void ScreenshotSchedule::Check(double seconds, const Renderer& renderer) {
+    if (!DueBy(seconds) || !renderer.Frame()) return;
     const Texture2D frame = renderer.CaptureFrame();
-    while (!pending_.empty() && due(pending_.front())) {
+    while (DueBy(seconds)) {
         const Shot& shot = pending_.front();
-        if (PngFile::Write(shot.file, frame)) Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        if (PngFile::Write(shot.file, frame)) {
+            Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        } else {
+            ++failed_;
+        }
         pending_.erase(pending_.begin());
     }
 }

@@ -62,9 +62,15 @@ void ScreenshotController::OnScreenShot() {
         return;
     }
     const std::string name = FileNameAt(clock());
-    platform::GallerySaver::Current().SaveImageToGallery(_path, Album, name);
+    // The toast says it is saved only once the gallery says so.
+    platform::GallerySaver::Current().SaveImageToGallery(_path, Album, name, [name](bool saved, const std::string& detail) {
+        if (!saved) {
+            engine::Log::Error("Screenshot " + name + " not saved to the gallery: " + detail);
+            return;
+        }
+        NotificationPopup::Instance().ShowNotification(SavedToast);
+    });
     engine::Log::Info("Screenshot " + name + " from " + _path);
-    NotificationPopup::Instance().ShowNotification(SavedToast);
 }
 
 void ScreenshotController::TakeScreenshotAndShare() {

@@ -4,7 +4,7 @@
 #include "battle/popups/AvatarBoard.h"
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/core/Engine.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/ui/ButtonBinding.h"
 #include "home/makeover/MakeoverDoll.h"
 #include "home/screen/AvatarGroup.h"

@@ -143,12 +143,11 @@ TEST(StartupProgram, RunsHeadlessForSomeFramesAndExitsCleanly) {
     const std::filesystem::path program = VESTIQUE_BINARY_DIR "/app/vestique";
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "the program is not built";
     TempFolder save;
-    // The shipped data, with the internet probe pointed at a local page so the run sends nothing out.
+    // The shipped data, with the internet probe pointed at a closed local port so the run sends nothing out.
     TempFolder data;
     std::filesystem::copy(VESTIQUE_SOURCE_DIR "/data", data.Path(), std::filesystem::copy_options::recursive);
-    std::ofstream(data / "probe.html") << "<html>ok</html>";
     std::ofstream(data / "ConnectionConfigData.json", std::ios::trunc)
-        << R"({"DomainsCheckInternet": ["file://)" << (data / "probe.html").string() << R"("]})";
+        << R"({"DomainsCheckInternet": ["http://127.0.0.1:9/"]})";
     const std::string command = program.string() + " --headless --frames 500 --data " + data.Path().string() +
                                 " --save " + save.Path().string() + " > " + (save / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);

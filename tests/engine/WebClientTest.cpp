@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "tests/engine/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ManualMainThread.h"
 
 namespace engine {

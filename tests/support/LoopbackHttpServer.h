@@ -8,12 +8,13 @@
 namespace engine {
 
 // A tiny HTTP server on 127.0.0.1 for the web client's tests: fixed answers per path, and a path
-// that never answers. Serves until destroyed.
+// that never answers, each answer after an optional delay (a slow network). Serves until destroyed.
 class LoopbackHttpServer {
 public:
     struct Answer {
         int status;
         std::string body;
+        int delayMilliseconds = 0;
     };
 
     explicit LoopbackHttpServer(std::map<std::string, Answer> answers);

@@ -1,4 +1,4 @@
-#include "tests/engine/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <vector>
 
 namespace engine {
@@ -58,6 +59,7 @@ void LoopbackHttpServer::Serve() {
         const LoopbackHttpServer::Answer answer = it != answers_.end() ? it->second : LoopbackHttpServer::Answer{404, "missing"};
         const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Length: " +
                                   std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+        if (answer.delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMilliseconds));
         (void)!write(client, reply.data(), reply.size());
         close(client);
     }
