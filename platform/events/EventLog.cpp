@@ -9,6 +9,18 @@
 
 namespace platform {
 
+namespace {
+
+// A run killed mid-write leaves its last line torn; the next record must not be glued onto it.
+bool EndsMidLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    return in.get() != '\n';
+}
+
+}  // namespace
+
 EventLog& EventLog::Self() {
     static EventLog log;
     return log;
@@ -38,7 +50,9 @@ void EventLog::Append(std::string service, std::string name, nlohmann::ordered_j
 }
 
 void EventLog::WriteLine(const EventRecord& record) {
+    const bool freshLine = EndsMidLine(*file_);
     std::ofstream out(*file_, std::ios::app);
+    if (freshLine) out << '\n';
     out << record.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out && !reportedWriteError_) {
         reportedWriteError_ = true;
