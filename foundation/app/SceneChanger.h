@@ -7,7 +7,6 @@
 #include "foundation/core/Singleton.h"
 
 // Loads the game's scenes by name and remembers the names it loaded; the history lives for the run.
-// The screens reach it through its seam.
 class SceneChanger : public Singleton<SceneChanger>, public ISceneChanger {
 public:
     static constexpr const char* FallbackScene = "Gameplay";

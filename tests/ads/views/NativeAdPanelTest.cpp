@@ -206,19 +206,28 @@ TEST_F(NativeAdPanelTest, APanelWithoutDataStaysHiddenAfterAFullScreenAd) {
 }
 
 TEST_F(NativeAdPanelTest, APanelDestroyedWithItsSceneIsNotCalledByTheNextFullScreenAd) {
+    engine::Engine& engine = bed.front.engine;
+    NqPanel* nq = nullptr;
+    engine.Scenes().AddToBuild("WithPanels", [this, &engine, &nq] {
+        engine::GameObject& sceneCanvas = engine.CreateObject<engine::RectTransform>("SceneCanvas");
+        sceneCanvas.AddComponent<engine::Canvas>();
+        nq = &NqPanel::Build(sceneCanvas.GetTransform(), {});
+        RkPanel::Build(sceneCanvas.GetTransform(), {});
+    });
+    engine.Scenes().AddToBuild("Next", [] {});
     bed.Start();
     Advertisements& front = bed.Front();
     const std::size_t showListeners = front.OnAdShow.Count();
     const std::size_t hideListeners = front.OnAdHide.Count();
     const std::size_t loadListeners = front.OnNativeLoaded.Count();
-    NqPanel& nq = Make<NqPanel>("Nq");
-    Make<RkPanel>("Rk");
+    engine.Scenes().LoadScene("WithPanels");
     bed.Step();
-    ASSERT_TRUE(Shown(nq));
+    ASSERT_TRUE(Shown(*nq));
     EXPECT_EQ(front.OnAdShow.Count(), showListeners + 2);
 
-    bed.front.engine.Destroy(*canvas);
+    engine.Scenes().LoadScene("Next");
     bed.Step();
+    EXPECT_TRUE(engine.FindAll<NqToolKit::NativeAdPanelBase>(true).empty());
     EXPECT_EQ(front.OnAdShow.Count(), showListeners);
     EXPECT_EQ(front.OnAdHide.Count(), hideListeners);
     EXPECT_EQ(front.OnNativeLoaded.Count(), loadListeners);

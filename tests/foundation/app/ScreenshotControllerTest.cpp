@@ -84,17 +84,9 @@ protected:
         one.SetPixel(0, 0, c);
         return one.GetPixel32(0, 0);
     }
-    // The toast as the boot scene holds it.
+    // The toast as its builder lays it out.
     engine::Label& MakeToast() {
-        engine::GameObject& object = engine.CreateObject("NotificationPopup");
-        object.SetActive(false);
-        NotificationPopup& toast = object.AddComponent<NotificationPopup>();
-        engine::GameObject& part = engine.CreateObject("Notification", &toast.GetTransform());
-        toast.notification = &part.GetTransform();
-        engine::Label& label = engine.CreateObject("Message", &part.GetTransform()).AddComponent<engine::Label>();
-        toast.messageNotification = &label;
-        object.SetActive(true);
-        return label;
+        return *NotificationPopup::Build(engine.CreateObject("Canvas").GetTransform()).messageNotification;
     }
 
     vestique_test::TempFolder temp;
@@ -131,7 +123,8 @@ TEST_F(ScreenshotControllerTest, CaptureDrawsWhatTheCameraSeesAndASecondInTheSam
     auto png = engine::PngFile::Read(first);
     ASSERT_TRUE(png.has_value());
     EXPECT_EQ(png->Width(), 640);  // default screen: 960 high
-    EXPECT_EQ(png->GetPixel32(320, 480), Rgba(engine::PictureColor::ForName("ShareButton")));
+    // Inside the button's square, clear of its name.
+    EXPECT_EQ(png->GetPixel32(250, 410), Rgba(engine::PictureColor::ForName("ShareButton")));
 
     camera->SetBackgroundColor(Color(0.5f, 0, 0, 1));
     controller->Screenshot(nullptr);
