@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/view/UiView.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"

@@ -41,7 +41,7 @@
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/core/EnumInfo.h"
 
 namespace {

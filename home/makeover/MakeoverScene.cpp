@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "foundation/app/ScreenshotController.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "home/makeover/DollScreenshot.h"
 #include "home/makeover/GamePlayUI.h"
 #include "home/makeover/InventoryGridAdapter.h"

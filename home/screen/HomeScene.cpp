@@ -2,7 +2,7 @@
 
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/core/Engine.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/ui/ButtonBinding.h"
 #include "home/screen/HomeLook.h"
 #include "home/screen/HomeScreenLayout.h"

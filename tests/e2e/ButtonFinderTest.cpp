@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "tests/e2e/route/ButtonFinder.h"
 #include "tests/e2e/route/RoutePlayer.h"
 #include "tests/e2e/route/RouteStep.h"
