@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/SceneChanger.h"
-#include "foundation/app/scenes/LoadingOverlayLayout.h"
+#include "foundation/ui/LoadingScreen.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
@@ -161,7 +161,7 @@ private:
         Keep("SceneChanger").AddComponent<SceneChanger>();
         Keep("AudioManager").AddComponent<AudioManager>();
         auto& assets = Keep("AssetsManager").AddComponent<AssetsManager>();
-        assets.loadingScreen = &LoadingOverlayLayout::Create(engine);
+        assets.loadingScreen = &LoadingScreen::Build(engine);
         Keep("MainController").AddComponent<FakeAdHolder>().bridge = &bridge;
         engine::GameObject& module = Keep("NqFirebase");
         auto& analytics = module.AddComponent<NqToolKit::NqAnalytics>();
