@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/SceneChanger.h"
-#include "foundation/app/scenes/LoadingOverlayLayout.h"
+#include "foundation/ui/LoadingScreen.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
@@ -81,12 +81,14 @@ protected:
     }
 
     // Boots the persistent objects, then enters the home through the scene changer.
+    void Boot() {
+        if (booted_) return;
+        engine.Scenes().LoadScene("Boot");
+        engine.Step();
+        booted_ = true;
+    }
     void EnterHome() {
-        if (!booted_) {
-            engine.Scenes().LoadScene("Boot");
-            engine.Step();
-            booted_ = true;
-        }
+        Boot();
         SceneChanger::Instance().LoadScene("Main");
         engine.Step();
     }
@@ -161,19 +163,15 @@ private:
         Keep("SceneChanger").AddComponent<SceneChanger>();
         Keep("AudioManager").AddComponent<AudioManager>();
         auto& assets = Keep("AssetsManager").AddComponent<AssetsManager>();
-        assets.loadingScreen = &LoadingOverlayLayout::Create(engine);
+        assets.loadingScreen = &LoadingScreen::Build(engine);
         Keep("MainController").AddComponent<FakeAdHolder>().bridge = &bridge;
         engine::GameObject& module = Keep("NqFirebase");
         auto& analytics = module.AddComponent<NqToolKit::NqAnalytics>();
         analytics.IsFirebaseInitialized = true;
         analytics.EnableAnalytics = true;
         levelTracking = &module.AddComponent<NqToolKit::NqLevelTracking>();
-        engine::GameObject& screen = Keep("LoadingPKMode");
-        findOpponent = &screen.AddComponent<LoadingPKMode>();
-        findOpponent->playerName = engine.CreateObject("PlayerName", &screen.GetTransform()).AddComponent<engine::Label>();
-        findOpponent->opponentName =
-            engine.CreateObject("OpponentName", &screen.GetTransform()).AddComponent<engine::Label>();
-        screen.SetActive(false);
+        // The persistent find-opponent screen, as the boot scene makes it.
+        findOpponent = &LoadingPKMode::Build(engine);
         assets.loadingPKMode = findOpponent;
     }
 

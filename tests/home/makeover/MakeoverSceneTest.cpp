@@ -275,6 +275,7 @@ TEST_F(MakeoverSceneTest, ResetRestoresTheDefaultOutfitOnlyAtFirst) {
     EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), "Dress/Dress05") << "the try-on map is kept";
     engine.StepSeconds(3.5f);
     EXPECT_FLOAT_EQ(Object("SetDefaultButton")->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_FALSE(Object("SetDefaultButton")->ActiveSelf());
 }
 
 }  // namespace
