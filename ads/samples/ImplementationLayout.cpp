@@ -1,6 +1,8 @@
+#include "ads/samples/Implementation.h"
+
+#include <iterator>
 #include <string>
 
-#include "ads/samples/Implementation.h"
 #include "ads/views/AdViewParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"

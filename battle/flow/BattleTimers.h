@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/WeakRef.h"
 #include "foundation/core/DelayCall.h"
 
 // Delayed steps of the battle's components on scaled game time, each owned by the component that
@@ -11,17 +10,12 @@
 class BattleTimers {
 public:
     static void After(engine::Component& owner, float seconds, std::function<void()> step) {
-        engine::WeakRef<engine::Component> self(&owner);
-        DelayCall::Call(seconds, [self, step = std::move(step)] {
-            if (self) step();
-        });
+        DelayCall::Call(owner, seconds, std::move(step));
     }
 
     template <typename Owner>
     static void After(Owner& owner, float seconds, void (Owner::*step)()) {
-        engine::WeakRef<Owner> self(&owner);
-        DelayCall::Call(seconds, [self, step] {
-            if (Owner* alive = self.Get()) (alive->*step)();
-        });
+        Owner* self = &owner;
+        DelayCall::Call(owner, seconds, [self, step] { (self->*step)(); });
     }
 };

@@ -24,7 +24,11 @@
 #include "battle/popups/TutorialPK.h"
 #include "battle/progression/PopupEndGame.h"
 #include "battle/progression/PopupHeartProcess.h"
+#include "battle/progression/PopupRankProcess.h"
+#include "battle/progression/PopupRewardRanking.h"
 #include "battle/progression/PopupUnlockNewCity.h"
+#include "battle/progression/PopupUnlockNewTheme.h"
+#include "battle/progression/PupupUnlockRank.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "battle/scenes/StageDollBuild.h"
@@ -48,8 +52,8 @@ namespace {
 
 using L = GameplayLook;
 
-constexpr float kLaneX = 1.5f;
-constexpr engine::Vector3 kFollowOffset{0.0f, 3.5f, 9.0f};
+constexpr float kLaneX = 2.4f;
+constexpr engine::Vector3 kFollowOffset{0.0f, 1.5f, 20.0f};
 constexpr float kVirtualFov = 65.0f;
 constexpr std::array<engine::Vector3, 4> kFlyOver{{{0, 8, -12}, {6, 8, 0}, {-4, 5, 10}, {0, 3, 20}}};
 
@@ -91,7 +95,7 @@ void BuildCity(engine::Engine& engine) {
         building.prefab = &Sprite(engine, name + "Building", {0, 9, -75}, {60, 24}, {0.55f, 0.6f, 0.8f}, &holder.GetTransform());
         city.cityBuildings.emplace_back(&building);
     }
-    Sprite(engine, "Catwalk", {0, -1, -30}, {8, 2}, {0.95f, 0.85f, 0.9f});
+    Sprite(engine, "Catwalk", {0, 0, -60}, {14, 3}, {0.95f, 0.85f, 0.9f});
 }
 
 void BuildTriggers(engine::Engine& engine) {
@@ -139,12 +143,12 @@ Stage BuildStage(engine::Engine& engine) {
     stage.rival = &StageDollBuild::Build<DollPkOpponent>(engine, "Opponent", {kLaneX, 0, 0});
     stage.player = &StageDollBuild::Build<DollPKController>(engine, "DollPlayer", {-kLaneX, 0, 0});
     stage.player->oppenent = stage.rival;
-    stage.likeEmoji = &Sprite(engine, "LikeEmoji", {-kLaneX, 4.5f, 0}, {0.8f, 0.8f}, {1.0f, 0.4f, 0.55f},
+    stage.likeEmoji = &Sprite(engine, "LikeEmoji", {-kLaneX, 9.5f, 0}, {1.2f, 1.2f}, {1.0f, 0.4f, 0.55f},
                               &stage.player->GetTransform());
     stage.likeEmoji->SetActive(false);
     stage.playerTarget = &Point(engine, "PlayerTargetPoint", {-kLaneX, 0, GameplayScene::JudgeZ});
     stage.opponentTarget = &Point(engine, "OpponentTargetPoint", {kLaneX, 0, GameplayScene::JudgeZ});
-    engine::Transform& focus = Point(engine, "CenterPoint", {0, 1, 0});
+    engine::Transform& focus = Point(engine, "CenterPoint", {0, 4.5f, 0});
     stage.centre = &focus.GetGameObject().AddComponent<CentrePoint>();
     stage.cameras = &BuildCameras(engine);
     return stage;
@@ -163,7 +167,7 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
     // Screens over the stage.
     PanelLiveStream& panel = PanelLiveStream::Build(stageCanvas.GetTransform());
     engine::Button& settings =
-        BattleUi::Button("SettingsButton", stageCanvas.GetTransform(), "Settings", L::SmallButton, {370, 880}, L::Quiet);
+        BattleUi::Button("SettingsButton", stageCanvas.GetTransform(), "Settings", L::SmallButton, {370, 640}, L::Quiet);
 
     // Popups, built hidden, behind them the one dimmer they share.
     engine::Image& dimmer = SceneUi::Backdrop("CanvasBackground", popups, L::Dimmer);
@@ -183,6 +187,10 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
     PopupEndGame& endGame = PopupEndGame::Build(chain, PopupEndGame::LoadZoneNames());
     PopupHeartProcess& heartProcess = PopupHeartProcess::Build(chain);
     PopupUnlockNewCity& unlockNewCity = PopupUnlockNewCity::Build(chain);
+    PupupUnlockRank& unlockRank = PupupUnlockRank::Build(chain);
+    PopupRewardRanking& rewardRanking = PopupRewardRanking::Build(chain);
+    PopupUnlockNewTheme& unlockNewTheme = PopupUnlockNewTheme::Build(chain);
+    PopupRankProcess& rankProcess = PopupRankProcess::Build(chain);
 
     // The hub and the controller.
     auto& ui = engine.CreateObject("GamePlayUI").AddComponent<GamePlayUI>();
@@ -199,12 +207,12 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
         .popupEndGame = &endGame,
         .popupHeartProcess = &heartProcess,
         .popupUnlockNewCity = &unlockNewCity,
-        .popupUnlockRank = nullptr,
+        .popupUnlockRank = &unlockRank,
         .popupShowBannerCity = &bannerCity,
         .popupIdolCalling = &idolCalling,
-        .popupRewardRanking = nullptr,
-        .popupUnlockNewTheme = nullptr,
-        .popupRankProcess = nullptr,
+        .popupRewardRanking = &rewardRanking,
+        .popupUnlockNewTheme = &unlockNewTheme,
+        .popupRankProcess = &rankProcess,
         .settingsButton = &settings,
     });
     auto& battle = engine.CreateObject("GamePlayManager").AddComponent<GamePlayManager>();

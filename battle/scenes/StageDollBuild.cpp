@@ -6,8 +6,8 @@
 #include "engine/sprite/SpriteRenderer.h"
 
 namespace {
-constexpr float kBubbleY = 4.2f;
-constexpr float kTagY = 3.6f;
+constexpr float kBubbleY = 9.0f;
+constexpr float kTagY = 8.4f;
 constexpr float kEmojiScale = 0.8f;
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, const engine::Vector3& at = {}) {

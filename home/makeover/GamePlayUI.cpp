@@ -40,7 +40,11 @@ void GamePlayUI::WithdrawReset() {
     engine::Button* reset = setDefaultBtn.Get();
     if (!reset) return;
     engine::Tweens::Kill(reset->GetTransform());
-    engine::Tweens::Scale(reset->GetTransform(), 0.0f, ResetShrinkSeconds);
+    // Gone for the rest of the visit once it has shrunk: nothing is left to press.
+    engine::WeakRef<engine::Button> held(reset);
+    engine::Tweens::Scale(reset->GetTransform(), 0.0f, ResetShrinkSeconds)->OnComplete([held] {
+        if (engine::Button* gone = held.Get()) gone->GetGameObject().SetActive(false);
+    });
 }
 
 void GamePlayUI::OpenGift() {

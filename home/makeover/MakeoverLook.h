@@ -55,8 +55,9 @@ struct MakeoverLook {
     static constexpr int CellsPerLine = 4;
     static constexpr Box CellIconBox{{0, 40}, {180, 180}};
     static constexpr Box CellCheckBox{{90, 110}, {50, 50}};
-    static constexpr Box CellTryBox{{-60, -100}, {110, 60}};
-    static constexpr Box CellActionBox{{60, -100}, {110, 60}};
+    static constexpr Box CellTryBox{{-60, -78}, {110, 52}};
+    static constexpr Box CellActionBox{{60, -78}, {110, 52}};
+    static constexpr Box CellVideoBox{{0, -122}, {230, 30}};
     static constexpr Box LockBox{{0, -50}, {1040, 580}};
     static constexpr Box UnlockBox{{0, -50}, {420, 120}};
 

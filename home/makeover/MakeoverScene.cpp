@@ -58,7 +58,8 @@ void MakeoverScene::Build(engine::Engine& engine) {
     // The controllers.
     for (SelfCare::InventoryGridAdapter* grid : inventory.grids) doll.controller->gridAdapters.emplace_back(grid);
     auto& shots = engine.CreateObject("ScreenshotController").AddComponent<ScreenshotController>();
-    for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo, buttons.reset}) {
+    // The reset button is gone a few seconds in, so it stays out of the list the photo shows again.
+    for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo}) {
         shots.listHideGO.emplace_back(&hidden->GetGameObject());
     }
     engine::GameObject& ui = engine.CreateObject("GamePlayUI");

@@ -41,7 +41,7 @@ engine::GameObject& Cell(engine::Transform& content) {
     cell.applyButton = &Widgets::Button("ApplyButton", root, Look::CellActionBox, Look::Apply, "Wear", 30);
     cell.buyButton = &Widgets::Button("BuyButton", root, Look::CellActionBox, Look::Apply, "", 28);
     Widgets::Text("Label", cell.buyButton->GetTransform(), {{0, 0}, Look::CellActionBox.size}, "", 28, {1, 1, 1});
-    cell.adsButton = &Widgets::Button("AdsButton", root, Look::CellActionBox, Look::Video, "Video", 30);
+    cell.adsButton = &Widgets::Button("AdsButton", root, Look::CellVideoBox, Look::Video, "Video", 24);
     return root.GetGameObject();
 }
 

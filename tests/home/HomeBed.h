@@ -81,12 +81,14 @@ protected:
     }
 
     // Boots the persistent objects, then enters the home through the scene changer.
+    void Boot() {
+        if (booted_) return;
+        engine.Scenes().LoadScene("Boot");
+        engine.Step();
+        booted_ = true;
+    }
     void EnterHome() {
-        if (!booted_) {
-            engine.Scenes().LoadScene("Boot");
-            engine.Step();
-            booted_ = true;
-        }
+        Boot();
         SceneChanger::Instance().LoadScene("Main");
         engine.Step();
     }
@@ -168,12 +170,8 @@ private:
         analytics.IsFirebaseInitialized = true;
         analytics.EnableAnalytics = true;
         levelTracking = &module.AddComponent<NqToolKit::NqLevelTracking>();
-        engine::GameObject& screen = Keep("LoadingPKMode");
-        findOpponent = &screen.AddComponent<LoadingPKMode>();
-        findOpponent->playerName = engine.CreateObject("PlayerName", &screen.GetTransform()).AddComponent<engine::Label>();
-        findOpponent->opponentName =
-            engine.CreateObject("OpponentName", &screen.GetTransform()).AddComponent<engine::Label>();
-        screen.SetActive(false);
+        // The persistent find-opponent screen, as the boot scene makes it.
+        findOpponent = &LoadingPKMode::Build(engine);
         assets.loadingPKMode = findOpponent;
     }
 

@@ -170,6 +170,34 @@ TEST_F(NativeAdPanelTest, ARatingRowHiddenOnceStaysHiddenAndMissingPicturesHideT
     EXPECT_TRUE(Shown(panel));
 }
 
+TEST_F(NativeAdPanelTest, MissingViewsAreSkippedAndAnEmptyAnimationListPlaysNothing) {
+    engine::GameObject& bare = bed.front.engine.CreateObject("BarePanel");
+    NqPanel& panel = bare.AddComponent<NqPanel>();
+    RkPanel& twin = bare.AddComponent<RkPanel>();
+    engine::Animator& animator = bare.AddComponent<engine::Animator>();
+    panel.animator = animator;
+    NativeAdData data;
+    data.ImageTextures = {"image"};
+    data.IconTexture = "icon";
+    data.StarRating = 0.2;
+    for (NqToolKit::NativeAdPanelBase* each : {static_cast<NqToolKit::NativeAdPanelBase*>(&panel),
+                                               static_cast<NqToolKit::NativeAdPanelBase*>(&twin)}) {
+        each->currentData = data;
+        each->Init();
+        each->OnHide();
+        each->OnShow();
+    }
+    bed.Step();
+    EXPECT_EQ(animator.PlayCount(), 0);
+    EXPECT_FALSE(twin.IsHaveAdsData());
+
+    NqPanel& built = Make<NqPanel>("Nq");
+    built.ListAnim = {"Only"};
+    built.currentData = data;
+    built.Init();
+    EXPECT_EQ(built.animator->CurrentState(), "Only");
+}
+
 TEST_F(NativeAdPanelTest, AFullScreenAdHidesEveryPanelAndItsCloseShowsThoseWithData) {
     HoldInterstitialsOnScreen();
     bed.Start();
