@@ -9,7 +9,7 @@
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/BattleDimmer.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/SceneUi.h"
 
 namespace {
 constexpr std::size_t LitIcons = 4;

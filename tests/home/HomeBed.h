@@ -17,9 +17,9 @@
 #include "engine/ui/Label.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/SceneChanger.h"
-#include "foundation/app/scenes/LoadingOverlayLayout.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
 #include "foundation/content/AssetsManager.h"
+#include "foundation/ui/LoadingScreen.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/save/VEvents.h"
@@ -119,7 +119,7 @@ private:
         Keep("SceneChanger").AddComponent<SceneChanger>();
         Keep("AudioManager").AddComponent<AudioManager>();
         auto& assets = Keep("AssetsManager").AddComponent<AssetsManager>();
-        assets.loadingScreen = &LoadingOverlayLayout::Create(engine);
+        assets.loadingScreen = &LoadingScreen::Build(engine);
         Keep("MainController").AddComponent<FakeAdHolder>().bridge = &bridge;
         engine::GameObject& module = Keep("NqFirebase");
         auto& analytics = module.AddComponent<NqToolKit::NqAnalytics>();
