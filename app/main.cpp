@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ImmediateGuiPass.h"
+#include "platform/window/SimulatedAdScreen.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
                          // The ad front builds the simulated networks' adapters.
                          NqToolKit::AdNetworkAdapters::Install();
                          renderer.AddPass(std::make_unique<engine::ImmediateGuiPass>(engine));
+                         // A person at the window closes the simulated ads and answers their consent form.
+                         if (!options.headless) platform::SimulatedAdScreen::Install(engine);
                          if (options.adSample) {
                              GameScenes::RegisterAdSample(engine, options.headless);
                          } else {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/content/AssetsManager.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 namespace {

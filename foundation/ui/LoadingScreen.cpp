@@ -9,7 +9,7 @@
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/BattleDimmer.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 
 namespace {
 constexpr std::size_t LitIcons = 4;
@@ -22,7 +22,7 @@ LoadingScreen& LoadingScreen::Build(engine::Engine& engine) {
     engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingScreen", SortingOrder);
     engine.DontDestroyOnLoad(canvas);
     canvas.AddComponent<engine::UiView>();
-    SceneUi::Backdrop("Backdrop", canvas.GetTransform(), SceneUi::OverlayDim);
+    SceneUi::Backdrop("Backdrop", canvas.GetTransform(), SceneUi::LoadingBackdrop);
     auto& overlay = canvas.AddComponent<LoadingScreen>();
     overlay.loadingText = &SceneUi::Text("LoadingText", canvas.GetTransform(), "Loading", {0, 60}, 64);
     for (int index = 0; index < IconCount; ++index) {

@@ -6,7 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/content/AssetsManager.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "foundation/ui/PopupAlert.h"
 
 #include "foundation/ui/PopupTexts.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 PopupAlert& PopupAlert::Build(engine::Transform& parent) {

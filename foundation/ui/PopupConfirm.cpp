@@ -1,7 +1,7 @@
 #include "foundation/ui/PopupConfirm.h"
 
 #include "foundation/ui/PopupTexts.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 PopupConfirm& PopupConfirm::Build(engine::Transform& parent) {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "foundation/ui/PolicyPage.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/ui/ButtonBinding.h"
 #include "foundation/ui/LoadingScreen.h"
 #include "foundation/ui/PolicyPage.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
 #include "toolkit/analytics/NqAnalytics.h"

@@ -8,7 +8,7 @@
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EventDispatcher.h"
 #include "foundation/ui/LoadingScreen.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 
 // Each persistent object keeps itself across scene loads when it is created; the loader comes last, as
 // it starts the loading scene at its creation.

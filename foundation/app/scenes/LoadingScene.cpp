@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "foundation/app/LoadingScreenController.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 
 LoadingScene::Built LoadingScene::Build(engine::Engine& engine) {
     engine::GameObject& screen = SceneUi::TitleCard(engine, "LoadingCanvas");

@@ -117,7 +117,8 @@ TEST_F(ScreenshotControllerTest, CaptureDrawsWhatTheCameraSeesAndASecondInTheSam
     auto png = engine::PngFile::Read(first);
     ASSERT_TRUE(png.has_value());
     EXPECT_EQ(png->Width(), 640);  // default screen: 960 high
-    EXPECT_EQ(png->GetPixel32(320, 480), Rgba(engine::PictureColor::ForName("ShareButton")));
+    // Inside the button's square, clear of its name.
+    EXPECT_EQ(png->GetPixel32(250, 410), Rgba(engine::PictureColor::ForName("ShareButton")));
 
     camera->SetBackgroundColor(Color(0.5f, 0, 0, 1));
     controller->Screenshot(nullptr);

@@ -1,4 +1,4 @@
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"

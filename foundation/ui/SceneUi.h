@@ -22,6 +22,8 @@ public:
     static constexpr engine::Color TitleInk{0.45f, 0.1f, 0.35f};
     static constexpr engine::Color HintInk{0.3f, 0.1f, 0.25f};
     static constexpr engine::Color OverlayDim{0.1f, 0.05f, 0.12f, 0.6f};
+    // The loading overlay hides the scene below it whole, so its texts never lie across the scene's.
+    static constexpr engine::Color LoadingBackdrop{0.1f, 0.05f, 0.12f, 1.0f};
     static constexpr engine::Color PanelColor{1.0f, 0.95f, 0.97f};
     static constexpr engine::Color ButtonColor{0.85f, 0.35f, 0.6f};
 
