@@ -57,7 +57,6 @@ protected:
         Log::ClearCaptured();
         Resources::SetDataRoot(temp_.Path());
     }
-    void TearDown() override { Resources::SetDataRoot("data"); }
     vestique_test::TempFolder temp_;
 };
 
