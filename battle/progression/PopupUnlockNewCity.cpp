@@ -18,13 +18,6 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/save/PlayerPrefsData.h"
 
-namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-}  // namespace
-
 void PopupUnlockNewCity::Start() {
     if (engine::GameObject* light = lightCircle.Get()) {
         engine::Tweens::LocalRotate(light->GetTransform(), {0, 0, 360}, 2.0f, engine::RotateMode::FastBeyond360)
@@ -90,7 +83,7 @@ void PopupUnlockNewCity::GetReward() {
 
 void PopupUnlockNewCity::ShowSeries() {
     Hide();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(true);
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupUnlockRank(true);
 }
 
 engine::Skeleton* PopupUnlockNewCity::Skeleton() const {
