@@ -18,7 +18,11 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/save/PlayerPrefsData.h"
 
-void PopupUnlockNewCity::Start() {
+void PopupUnlockNewCity::Start() { Bind(); }
+
+void PopupUnlockNewCity::Bind() {
+    if (_bound) return;
+    _bound = true;
     if (engine::GameObject* light = lightCircle.Get()) {
         engine::Tweens::LocalRotate(light->GetTransform(), {0, 0, 360}, 2.0f, engine::RotateMode::FastBeyond360)
             ->SetEase(engine::Ease::Linear)
@@ -33,6 +37,8 @@ void PopupUnlockNewCity::Start() {
 }
 
 void PopupUnlockNewCity::Show(bool /*usingBG*/) {
+    // Bound before the first frame too, so the get button works as soon as the banner shows.
+    Bind();
     BaseUI::Show(true);
     UpdateCharacterSkin();
     const CityData* next = AssetsManager::HasInstance() ? AssetsManager::Instance().NextCityData() : nullptr;
