@@ -279,3 +279,25 @@ TEST_F(MakeoverSceneTest, ResetRestoresTheDefaultOutfitOnlyAtFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MakeoverSceneTest, PhotoShowsTheSavedOutfitAndACityWithoutItsRecordKeepsTheBackground) {
+    EnterMakeover();
+    // A stored city the cities data has no record of.
+    PlayerPrefsData::SetCurrentCity(CityType::Default);
+    Cell("Dress/Dress02")->tryButton->Click();
+    auto& popup = Find<SelfCare::PopupScreenShot>("PopupScreenShot");
+    const std::string before = popup.cityBackground->Picture();
+    Click("TakePhotoButton");
+    EXPECT_EQ(popup.locationTMP->Text(), "Default");
+    EXPECT_EQ(popup.cityBackground->Picture(), before);
+    EXPECT_TRUE(engine::Log::Contains("No record of the current city"));
+    auto& photoDoll = Find<SelfCare::MixAndMatchDollSelfCare>("PhotoDoll");
+    EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, "Dress/Dress02");
+    EXPECT_NE(photoDoll.dressSkin, "Dress/Dress02") << "the photo shows the saved outfit, not the try-on";
+    engine.StepSeconds(1.1f);
+    EXPECT_TRUE(popup.HasPhoto());
+}
+
+}  // namespace
