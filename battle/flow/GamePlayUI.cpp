@@ -89,17 +89,16 @@ void GamePlayUI::Setup() {
     Loading();
 }
 
+// The battle's start: the end of loading at 2 s, the theme banner at 2.5 s.
 void GamePlayUI::Loading() {
-    engine::WeakRef<GamePlayUI> self = this;
-    DelayCall::Call(LoadingEndSeconds, [self] {
-        if (!self) return;
-        if (NqToolKit::NqAnalytics* analytics = NqToolKit::NqAnalytics::Instance()) analytics->LoadingEnd();
-        const GamePlayManager* battle = self->Battle();
-        (battle ? battle->services : NoServices()).HideFindOpponent();
-    });
-    DelayCall::Call(BannerSeconds, [self] {
-        if (self) self->ShowBannerCity();
-    });
+    DelayCall::Call(*this, LoadingEndSeconds, [this] { EndLoading(); });
+    DelayCall::Call(*this, BannerSeconds, [this] { ShowBannerCity(); });
+}
+
+void GamePlayUI::EndLoading() {
+    if (NqToolKit::NqAnalytics* analytics = NqToolKit::NqAnalytics::Instance()) analytics->LoadingEnd();
+    const GamePlayManager* battle = Battle();
+    (battle ? battle->services : NoServices()).HideFindOpponent();
 }
 
 void GamePlayUI::SetObjectActive(engine::GameObject* object, bool active) {
@@ -184,10 +183,7 @@ void GamePlayUI::ShowPopupEndGame(bool isWin) {
     if (isWin) {
         if (GamePlayManager* battle = Battle()) battle->Rival().InActive();
     }
-    engine::WeakRef<GamePlayUI> self = this;
-    DelayCall::Call(EndPopupSeconds, [self, isWin] {
-        if (GamePlayUI* ui = self.Get()) ui->OpenEndGame(isWin);
-    });
+    DelayCall::Call(*this, EndPopupSeconds, [this, isWin] { OpenEndGame(isWin); });
 }
 
 void GamePlayUI::OpenEndGame(bool isWin) {
@@ -336,13 +332,9 @@ void GamePlayUI::ApplyAttack(int index, const std::string& animationName, const 
     if (GamePlayManager* battle = Battle()) {
         IPlayerDoll& player = battle->Player();
         player.SetAttack(animationName);
-        engine::WeakRef<GamePlayUI> self = this;
-        DelayCall::Call(player.GetDuration(animationName), [self] {
-            GamePlayUI* ui = self.Get();
-            GamePlayManager* later = ui ? ui->Battle() : nullptr;
-            if (!later) return;
-            later->SwitchCameraToPlayer(false);
-            ui->ShowPopupEndGame(true);
+        DelayCall::Call(*this, player.GetDuration(animationName), [this] {
+            if (GamePlayManager* later = Battle()) later->SwitchCameraToPlayer(false);
+            ShowPopupEndGame(true);
         });
         player.AddAnimation(AnimationType::Dance, 0, true);
     }

@@ -143,6 +143,7 @@ public:
 
 private:
     std::array<IBattleScreen*, ScreenCount> Screens() const;
+    void EndLoading();
     void OpenEndGame(bool isWin);
     void ApplyPose(int index, const std::string& animationName);
     void ApplyAttack(int index, const std::string& animationName, const std::string& sfxName);

@@ -35,10 +35,7 @@ void LoadingPKMode::Show(bool usingBG) {
     BaseUI::Show(usingBG);
     if (playerName) playerName->SetText(DataManager::Instance().UserData.PlayerName());
     if (skeleton && skeleton->GetAnimationState()) skeleton->GetAnimationState()->SetAnimation(0, starAnimation, false);
-    engine::WeakRef<LoadingPKMode> self(this);
-    DelayCall::Call(RollDelay, [self] {
-        if (LoadingPKMode* screen = self.Get()) screen->AfterIntro();
-    });
+    DelayCall::Call(*this, RollDelay, [this] { AfterIntro(); });
 }
 
 void LoadingPKMode::AfterIntro() {
@@ -54,10 +51,7 @@ void LoadingPKMode::AfterIntro() {
     }
     _breakCustomUpdate = false;
     CallUpdate();
-    engine::WeakRef<LoadingPKMode> self(this);
-    DelayCall::Call(duration, [self] {
-        if (LoadingPKMode* screen = self.Get()) screen->FixOpponent();
-    });
+    DelayCall::Call(*this, duration, [this] { FixOpponent(); });
 }
 
 void LoadingPKMode::FixOpponent() {
@@ -69,12 +63,9 @@ void LoadingPKMode::FixOpponent() {
 
 void LoadingPKMode::CallUpdate() {
     if (_breakCustomUpdate) return;
-    engine::WeakRef<LoadingPKMode> self(this);
-    DelayCall::Call(RollStep, [self] {
-        LoadingPKMode* screen = self.Get();
-        if (!screen) return;
-        screen->UpdateCustom();
-        screen->CallUpdate();
+    DelayCall::Call(*this, RollStep, [this] {
+        UpdateCustom();
+        CallUpdate();
     });
 }
 

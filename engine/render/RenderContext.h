@@ -25,7 +25,8 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual void FillRect(const Rect& area, const Color& color) = 0;
-    // A picture without art, in a colour derived from its name, drawn as a placeholder of its kind.
+    // A picture without art, in a colour derived from its name (the tint alone for an empty name), drawn
+    // as a placeholder of its kind.
     // fill (0..1) keeps that share of the width, as a filled image does.
     virtual void DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint,
                              float fill = 1.0f, PictureKind kind = PictureKind::Plain) = 0;

@@ -10,6 +10,9 @@ public:
     virtual ~RenderPass() = default;
     virtual int Order() const = 0;
     virtual void Render(RenderContext& context) = 0;
+    // Whether this frame the pass paints every pixel of the target opaquely, so the passes before it
+    // need not be drawn. Asked once a frame, just before Render.
+    virtual bool HidesWhatIsBelow(RenderContext& /*context*/) { return false; }
 };
 
 }  // namespace engine

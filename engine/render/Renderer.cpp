@@ -72,7 +72,17 @@ void Renderer::Draw(RenderContext& context, Camera* camera) {
     // A pass may render another camera inside this one.
     Camera* const outer = scene_.GetCamera();
     scene_.SetCamera(camera);
-    for (RenderPass* pass : Ordered()) SafeCall("render pass", [&] { pass->Render(context); });
+    const std::vector<RenderPass*> ordered = Ordered();
+    // What an opaque pass covers is not drawn at all.
+    std::size_t first = ordered.size();
+    while (first > 0) {
+        RenderPass* pass = ordered[first - 1];
+        bool hides = false;
+        SafeCall("render pass", [&] { hides = pass->HidesWhatIsBelow(context); });
+        --first;
+        if (hides) break;
+    }
+    for (std::size_t i = first; i < ordered.size(); ++i) SafeCall("render pass", [&] { ordered[i]->Render(context); });
     scene_.SetCamera(outer);
 }
 

@@ -145,10 +145,10 @@ void SdlRenderContext::Outline(const PixelBox& box, const Color& color) {
 void SdlRenderContext::FillPart(const SpanRaster::Coverage& coverage, const PatternPainter* pattern,
                                 std::uint32_t solid) {
     const PixelBox bounds = Clipped({0, 0, target_.w, target_.h});
-    for (std::size_t i = 0; i < coverage.rows.size(); ++i) {
-        const int y = coverage.top + static_cast<int>(i);
+    for (int i = 0; i < coverage.RowCount(); ++i) {
+        const int y = coverage.top + i;
         if (y < bounds.y0 || y >= bounds.y1) continue;
-        for (const SpanRaster::Span& span : coverage.rows[i]) {
+        for (const SpanRaster::Span& span : coverage.RowAt(i)) {
             const int x0 = std::max(span.x0, bounds.x0), x1 = std::min(span.x1, bounds.x1);
             if (x1 <= x0) continue;
             if (pattern) pattern->Row(y, x0, x1, [&](int a, int b, std::uint32_t argb) { BlendRun(y, a, b, argb); });
@@ -158,13 +158,14 @@ void SdlRenderContext::FillPart(const SpanRaster::Coverage& coverage, const Patt
 }
 
 void SdlRenderContext::EdgePart(const SpanRaster::Coverage& coverage, std::uint32_t argb) {
-    static const std::vector<SpanRaster::Span> none;
+    const SpanRaster::Coverage::Row none{nullptr, nullptr};
     std::vector<SpanRaster::Span> edges;
-    for (std::size_t i = 0; i < coverage.rows.size(); ++i) {
-        const auto& above = i > 0 ? coverage.rows[i - 1] : none;
-        const auto& below = i + 1 < coverage.rows.size() ? coverage.rows[i + 1] : none;
+    const int rows = coverage.RowCount();
+    for (int i = 0; i < rows; ++i) {
+        const auto above = i > 0 ? coverage.RowAt(i - 1) : none;
+        const auto below = i + 1 < rows ? coverage.RowAt(i + 1) : none;
         edges.clear();
-        for (const SpanRaster::Span& span : coverage.rows[i]) {
+        for (const SpanRaster::Span& span : coverage.RowAt(i)) {
             edges.push_back({span.x0, span.x0 + 1});
             edges.push_back({span.x1 - 1, span.x1});
             SpanRaster::Uncovered(span, above, edges);
@@ -172,7 +173,7 @@ void SdlRenderContext::EdgePart(const SpanRaster::Coverage& coverage, std::uint3
         }
         std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.x0 < b.x0; });
         // Each edge pixel blends once, even where the runs overlap.
-        const int y = coverage.top + static_cast<int>(i);
+        const int y = coverage.top + i;
         int from = 0, to = 0;
         bool open = false;
         for (const SpanRaster::Span& edge : edges) {
@@ -230,7 +231,8 @@ void SdlRenderContext::FillRect(const Rect& area, const Color& color) { Blend(To
 
 void SdlRenderContext::DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint, float fill,
                                    PictureKind kind) {
-    const Color shade = Times(PictureColor::ForName(pictureName), tint);
+    // Without a name only the tint colours it.
+    const Color shade = pictureName.empty() ? tint : Times(PictureColor::ForName(pictureName), tint);
     if (shade.a <= 0.0f) return;
     Rect shown = area;
     shown.width *= std::clamp(fill, 0.0f, 1.0f);

@@ -10,7 +10,9 @@ constexpr float kLimit = 100000.0f;
 
 int Edge(float v) { return static_cast<int>(std::lround(std::clamp(v, -kLimit, kLimit))); }
 
-void Add(std::vector<SpanRaster::Span>& row, float left, float right) {
+using Spans = std::vector<SpanRaster::Span>;
+
+void Add(Spans& row, float left, float right) {
     const int x0 = Edge(left), x1 = Edge(right);
     if (x1 > x0) row.push_back({x0, x1});
 }
@@ -27,8 +29,14 @@ SpanRaster::Coverage Sweep(const Rect& area, RowFn fill) {
     int first = 0, last = 0;
     Rows(area.y, area.YMax(), first, last);
     coverage.top = first;
-    if (last > first) coverage.rows.resize(static_cast<std::size_t>(last - first));
-    for (int y = first; y < last; ++y) fill(static_cast<float>(y) + 0.5f, coverage.rows[static_cast<std::size_t>(y - first)]);
+    if (last <= first) return coverage;
+    coverage.rowStarts.reserve(static_cast<std::size_t>(last - first) + 1);
+    coverage.spans.reserve(static_cast<std::size_t>(last - first));
+    for (int y = first; y < last; ++y) {
+        coverage.rowStarts.push_back(coverage.spans.size());
+        fill(static_cast<float>(y) + 0.5f, coverage.spans);
+    }
+    coverage.rowStarts.push_back(coverage.spans.size());
     return coverage;
 }
 
@@ -43,8 +51,8 @@ float RoundInset(float centre, float top, float bottom, float radius) {
 }  // namespace
 
 bool SpanRaster::Coverage::Covers(int x, int y) const {
-    if (y < top || y >= top + static_cast<int>(rows.size())) return false;
-    for (const Span& span : rows[static_cast<std::size_t>(y - top)]) {
+    if (y < top || y >= top + RowCount()) return false;
+    for (const Span& span : RowAt(y - top)) {
         if (x >= span.x0 && x < span.x1) return true;
     }
     return false;
@@ -54,10 +62,10 @@ SpanRaster::Coverage SpanRaster::Cover(const ShapePart& part, const Rect& area) 
     if (area.width <= 0.0f || area.height <= 0.0f) return {};
     switch (part.form) {
         case ShapePart::Form::Box:
-            return Sweep(area, [&](float, std::vector<Span>& row) { Add(row, area.x, area.XMax()); });
+            return Sweep(area, [&](float, Spans& row) { Add(row, area.x, area.XMax()); });
         case ShapePart::Form::RoundBox: {
             const float radius = part.roundness * std::min(area.width, area.height);
-            return Sweep(area, [&](float y, std::vector<Span>& row) {
+            return Sweep(area, [&](float y, Spans& row) {
                 const float inset = RoundInset(y, area.y, area.YMax(), radius);
                 Add(row, area.x + inset, area.XMax() - inset);
             });
@@ -65,7 +73,7 @@ SpanRaster::Coverage SpanRaster::Cover(const ShapePart& part, const Rect& area) 
         case ShapePart::Form::Ellipse: {
             const Vector2 centre = area.Center();
             const float rx = area.width * 0.5f, ry = area.height * 0.5f;
-            return Sweep(area, [&](float y, std::vector<Span>& row) {
+            return Sweep(area, [&](float y, Spans& row) {
                 const float dy = (y - centre.y) / ry;
                 const float half = rx * std::sqrt(std::max(0.0f, 1.0f - dy * dy));
                 Add(row, centre.x - half, centre.x + half);
@@ -81,7 +89,7 @@ SpanRaster::Coverage SpanRaster::Cover(const ShapePart& part, const Rect& area) 
                 bottom = std::max(bottom, corners.back().y);
             }
             std::vector<float> crossings;
-            return Sweep({area.x, top, area.width, bottom - top}, [&](float y, std::vector<Span>& row) {
+            return Sweep({area.x, top, area.width, bottom - top}, [&](float y, Spans& row) {
                 crossings.clear();
                 for (std::size_t i = 0; i < corners.size(); ++i) {
                     const Vector2& a = corners[i];
@@ -97,7 +105,7 @@ SpanRaster::Coverage SpanRaster::Cover(const ShapePart& part, const Rect& area) 
     return {};
 }
 
-void SpanRaster::Uncovered(const Span& span, const std::vector<Span>& other, std::vector<Span>& out) {
+void SpanRaster::Uncovered(const Span& span, Coverage::Row other, std::vector<Span>& out) {
     int from = span.x0;
     for (const Span& cover : other) {
         if (cover.x1 <= from) continue;

@@ -23,6 +23,8 @@ public:
 
     RectTransform* Rect() const;
     virtual void Draw(UiDrawContext& context) const = 0;
+    // Whether drawing it paints every pixel of the target opaquely (nothing drawn before it shows).
+    virtual bool HidesTarget(const UiDrawContext& /*context*/) const { return false; }
     // Whether a tap at this world point lands on the element.
     virtual bool CatchesTapAt(const Vector2& world) const;
 };

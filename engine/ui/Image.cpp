@@ -58,12 +58,29 @@ PictureKind Image::Kind(const UiDrawContext& context, const engine::Rect& area) 
     return PictureKind::Panel;
 }
 
+bool Image::HidesTarget(const UiDrawContext& context) const {
+    const RectTransform* rect = Rect();
+    if (!rect || !IsActiveAndEnabled() || context.Tinted(color).a < 1.0f) return false;
+    if (type == Type::Filled && fillAmount_ < 1.0f) return false;
+    const engine::Rect area = context.ToTarget(*rect);
+    const RenderContext& target = context.Target();
+    const bool covers = area.x <= 0.0f && area.y <= 0.0f && area.XMax() >= static_cast<float>(target.Width()) &&
+                        area.YMax() >= static_cast<float>(target.Height());
+    if (!covers) return false;
+    // A flat fill or a backdrop's gradient paints every pixel; other placeholders have rounded corners.
+    if (picture_.empty()) return !GetComponent<Button>();
+    return Kind(context, area) == PictureKind::Backdrop;
+}
+
 void Image::Draw(UiDrawContext& context) const {
     const RectTransform* rect = Rect();
     if (!rect) return;
     const engine::Rect area = context.ToTarget(*rect);
     const float fill = type == Type::Filled ? fillAmount_ : 1.0f;
-    if (picture_.empty()) {
+    if (picture_.empty() && GetComponent<Button>()) {
+        // A button without art still reads as one: a raised face in its colour.
+        context.Target().DrawPicture({}, area, context.Tinted(color), fill, PictureKind::Button);
+    } else if (picture_.empty()) {
         context.Target().FillRect({area.x, area.y, area.width * fill, area.height}, context.Tinted(color));
     } else {
         context.Target().DrawPicture(picture_, area, context.Tinted(color), fill, Kind(context, area));

@@ -30,6 +30,7 @@ public:
     void SetNativeSize();
 
     void Draw(UiDrawContext& context) const override;
+    bool HidesTarget(const UiDrawContext& context) const override;
     // The placeholder the picture is drawn as, from where it stands; area is its place in the target.
     PictureKind Kind(const UiDrawContext& context, const engine::Rect& area) const;
 

@@ -15,9 +15,14 @@ public:
     explicit UiRenderPass(Engine& engine) : engine_(&engine) {}
     int Order() const override { return kOrder; }
     void Render(RenderContext& context) override;
+    // Finds the last element that paints the whole target opaquely; Render starts from it.
+    bool HidesWhatIsBelow(RenderContext& context) override;
 
 private:
     Engine* engine_;
+    // Graphics before this one, in drawing order, are hidden this frame.
+    long firstShown_ = 0;
+    bool coverFound_ = false;
 };
 
 }  // namespace engine

@@ -182,6 +182,14 @@ TEST_F(ProgramTest, ScreenshotsAskedForReportTheirFailure) {
     EXPECT_TRUE(fs::is_regular_file(scratch_ / "shot.png"));
 }
 
+TEST_F(ProgramTest, ADataAssetThatCannotBeReadRunsButFails) {
+    std::ofstream(data_ / "Audio/SoundLibrary.json", std::ios::trunc) << "{ not json";
+    const Outcome outcome = RunProgram(Headless({"--frames", "30"}), scratch_.Path());
+    EXPECT_EQ(outcome.code, 1) << outcome.printed;
+    EXPECT_NE(outcome.printed.find("1 data asset(s) could not be read from " + data_.Path().string()), std::string::npos)
+        << outcome.printed;
+}
+
 TEST_F(ProgramTest, ASaveFolderThatCannotBeMadeRunsButFails) {
     std::ofstream(scratch_ / "file") << "x";
     const Outcome outcome =

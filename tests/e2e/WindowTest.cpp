@@ -40,9 +40,12 @@ constexpr auto kBattleWait = std::chrono::seconds(60);
 // The home lifts its loading overlay 1.2 s after it starts; the battle's stage settles in a moment.
 constexpr auto kSettle = std::chrono::milliseconds(2500);
 
-bool Logged(const fs::path& save, const std::string& event) {
+bool Logged(const fs::path& save, const std::string& event, const nlohmann::ordered_json& with = {}) {
     for (const auto& record : platform::EventLog::ReadFile(save / platform::EventLog::FILE_NAME)) {
-        if (record.name == event) return true;
+        if (record.name != event) continue;
+        bool matches = true;
+        for (const auto& [key, value] : with.items()) matches = matches && record.parameters.value(key, nlohmann::ordered_json()) == value;
+        if (matches) return true;
     }
     return false;
 }
@@ -63,29 +66,72 @@ std::string ReadAll(const fs::path& file) {
     return text.str();
 }
 
-// Where the home's play button is drawn: the same scenes on the same data, headless.
-std::optional<engine::Vector2> PlayButtonPoint(const fs::path& data) {
+// What a player taps from the start to the home's play button, and what the screen showed across
+// each tap just before: the same scenes on the same data headless, with the simulated networks'
+// screens waiting for their answers as they do in the window.
+struct TapsToPlay {
+    std::vector<route::RoutePlayer::SeenTap> before;  // the consent form's answer, ads closed
+    std::optional<engine::Vector2> play;
+};
+
+TapsToPlay PlayedHeadless(const fs::path& data) {
     engine::Log::SetEchoToStderr(false);
     NqToolKit::NqCommon::Reset();
     NqToolKit::NqFirebase::Reset();
     NqToolKit::NqCommonConst::Reset();
     Advertisements::Reset();
     TempFolder save;
-    std::optional<engine::Vector2> at;
+    TapsToPlay taps;
     {
-        route::HeadlessGame game({data, save.Path(), 7});
+        route::HeadlessGame game({data, save.Path(), 7, true});
         std::ostringstream printed;
-        route::RoutePlayer player(game.Engine(), printed);
+        route::RoutePlayer player(game.Engine(), printed, &game.Renderer());
+        player.AnswerAdScreens(true);
+        player.RecordTaps(true);
         game.Start();
         if (route::PlayRoute(player, route::GameRoute::ToHome({})) == 0) {
-            if (const auto play = player.Finder().Find("PLAY")) at = play->at;
+            taps.before = player.Seen();
+            if (const auto play = player.Finder().Find("PLAY")) taps.play = play->at;
         }
     }
     Advertisements::Reset();
     NqToolKit::NqFirebase::Reset();
     NqToolKit::NqCommon::Reset();
-    return at;
+    return taps;
 }
+
+// The window as the display shows it.
+class WindowView {
+public:
+    WindowView(const VirtualDisplay& display, std::string id, fs::path scratch)
+        : display_(display), id_(std::move(id)), dump_(std::move(scratch) / "window.xwd") {}
+    std::optional<engine::Texture2D> Grab() const {
+        if (!display_.Run("xwd -silent -id " + id_ + " -out " + dump_.string())) return std::nullopt;
+        return ReadXwd(dump_);
+    }
+    // Whether the window shows what the headless frame showed across the tap's point.
+    bool Shows(const route::RoutePlayer::SeenTap& seen) const {
+        const auto picture = Grab();
+        if (!picture) return false;
+        int same = 0;
+        const int y = static_cast<int>(seen.at.y);
+        for (std::size_t i = 0; i < seen.row.size(); ++i) {
+            const int x = static_cast<int>(seen.at.x) - route::RoutePlayer::kSeenHalfWidth + static_cast<int>(i);
+            // The dump has no alpha: compare the colour only.
+            if ((picture->GetPixel32(x, y) | 0xFF) == (seen.row[i] | 0xFF)) ++same;
+        }
+        return same * 10 >= static_cast<int>(seen.row.size()) * 9;
+    }
+    bool Click(const engine::Vector2& at) const {
+        return display_.Run("xdotool mousemove --window " + id_ + " " + std::to_string(static_cast<int>(at.x)) + " " +
+                            std::to_string(static_cast<int>(at.y)) + " click 1");
+    }
+
+private:
+    const VirtualDisplay& display_;
+    std::string id_;
+    fs::path dump_;
+};
 
 // The game in a window on a virtual display: the mouse clicks the home's play button where it is
 // drawn, and the battle comes on screen.
@@ -103,8 +149,9 @@ TEST(WindowTest, ClickingPlayWhereItIsDrawnOpensTheBattle) {
     fs::copy(VESTIQUE_SOURCE_DIR "/data", data.Path(), fs::copy_options::recursive);
     std::ofstream(data / "ConnectionConfigData.json", std::ios::trunc)
         << R"({"DomainsCheckInternet": [")" << web.Url("/probe") << R"("]})";
-    const auto play = PlayButtonPoint(data.Path());
-    ASSERT_TRUE(play) << "no PLAY button on the headless home";
+    // Headless on the shipped data, whose probe is answered online as the local server answers here.
+    const TapsToPlay taps = PlayedHeadless(VESTIQUE_SOURCE_DIR "/data");
+    ASSERT_TRUE(taps.play) << "no PLAY button on the headless home";
 
     const VirtualDisplay display(scratch.Path());
     ASSERT_TRUE(display.Running()) << "Xvfb did not start; see " << scratch.Path();
@@ -112,26 +159,34 @@ TEST(WindowTest, ClickingPlayWhereItIsDrawnOpensTheBattle) {
                          "300"},
                         {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"}, scratch / "game.txt");
     ASSERT_TRUE(game.Started());
+    // The window has the game's title; the pointer moves within it, in frame pixels.
+    const fs::path window = scratch / "window.txt";
+    ASSERT_TRUE(display.Run("xdotool search --sync --name '^Vestique$' > " + window.string()));
+    std::string id = ReadAll(window);
+    const WindowView view(display, id.substr(0, id.find('\n')), scratch.Path());
+    // Each answer the networks' screens wait for, clicked once the window shows it.
+    for (const auto& seen : taps.before) {
+        ASSERT_TRUE(WaitFor([&] { return view.Shows(seen) || game.Ended(); }, kHomeWait) && !game.Ended())
+            << "the window never showed " << seen.what << "\n" << ReadAll(scratch / "game.txt");
+        ASSERT_TRUE(view.Click(seen.at));
+    }
     ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_view") || game.Ended(); }, kHomeWait) &&
                 !game.Ended())
         << ReadAll(scratch / "game.txt");
     std::this_thread::sleep_for(kSettle);
     EXPECT_FALSE(Logged(save.Path(), "home_battle"));
-
-    // The window has the game's title; the pointer moves within it, in frame pixels.
-    const fs::path window = scratch / "window.txt";
-    ASSERT_TRUE(display.Run("xdotool search --sync --name '^Vestique$' > " + window.string()));
-    std::string id = ReadAll(window);
-    id = id.substr(0, id.find('\n'));
-    ASSERT_TRUE(display.Run("xdotool mousemove --window " + id + " " + std::to_string(static_cast<int>(play->x)) + " " +
-                            std::to_string(static_cast<int>(play->y)) + " click 1"));
+    ASSERT_TRUE(view.Click(*taps.play));
     ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_battle"); }, kBattleWait))
         << "the click did not reach the play button\n" << ReadAll(scratch / "game.txt");
-    std::this_thread::sleep_for(kSettle);
+    // The first battle's picker points its tutorial hand at a choice: both dolls are on the stage.
+    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "tutorial_progress", {{"tutorial_step", 3}}) || game.Ended(); },
+                        kBattleWait) &&
+                !game.Ended())
+        << "the battle's picker did not come\n" << ReadAll(scratch / "game.txt");
+    EXPECT_TRUE(Logged(save.Path(), "level_start", {{"level_mode", "PK"}}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    const fs::path dump = scratch / "window.xwd";
-    ASSERT_TRUE(display.Run("xwd -silent -id " + id + " -out " + dump.string()));
-    const auto picture = ReadXwd(dump);
+    const auto picture = view.Grab();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 540);
     EXPECT_EQ(picture->Height(), 960);

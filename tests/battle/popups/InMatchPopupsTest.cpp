@@ -3,7 +3,14 @@
 #include <vector>
 
 #include "battle/popups/PanelLiveStream.h"
+#include "battle/popups/PopupIdolCalling.h"
 #include "battle/popups/PopupPicker.h"
+#include "battle/popups/PopupShowBannerCity.h"
+#include "battle/progression/PopupEndGame.h"
+#include "engine/log/Log.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/core/EnumInfo.h"
+#include "foundation/save/ResourcesManager.h"
 #include "battle/popups/PopupSpecialItem.h"
 #include "battle/popups/TutorialPK.h"
 #include "foundation/content/ConfigGame.h"
@@ -143,6 +150,69 @@ TEST_F(InMatchPopupsTest, TheSpecialItemsLikesComeAtTheTapAndALateRewardJudgesNo
     EXPECT_EQ(rig.Battle().CurrentEquips[EquipmentType::Bag], "Bag/Bag03");
     EXPECT_EQ(rig.LogCount("Score: "), 1) << "judged once";
     EXPECT_EQ(rig.LogCount("Max score: "), 2);
+}
+
+TEST_F(InMatchPopupsTest, TheIdolCallStartsTheWalkWhetherAcceptedOrDeclined) {
+    struct Case {
+        bool accept;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        GameplaySceneRig fresh;
+        fresh.Load();
+        auto& call = fresh.Find<PopupIdolCalling>();
+        fresh.Ui().ShowPopupIdolCalling();
+        fresh.Step(0.05f);
+        ASSERT_TRUE(GameplaySceneRig::Shown(call));
+        EXPECT_TRUE(fresh.Ui().canvasBackground->ActiveSelf());
+        EXPECT_EQ(call.themeTMP->Text(), EnumName(ConfigGame::themeItemType));
+        const auto& bots = AssetsManager::Instance().botsName;
+        EXPECT_NE(std::find(bots.begin(), bots.end(), call.nameTMP->Text()), bots.end());
+        ASSERT_TRUE(GameplaySceneRig::Tap(c.accept ? call.adsButton.Get() : call.closeButton.Get()));
+        EXPECT_FALSE(GameplaySceneRig::Shown(call));
+        EXPECT_FALSE(fresh.Ui().canvasBackground->ActiveSelf());
+        EXPECT_EQ(fresh.Battle().applyIdolSupport, c.accept);
+        EXPECT_EQ(fresh.ads.rewardedPlacements.size(), c.accept ? 1u : 0u);
+        EXPECT_EQ(fresh.ads.placements.back(), "inter_idol_close");
+        EXPECT_TRUE(GameplaySceneRig::Shown(*fresh.Ui().settingsButton)) << "the live panel and its button come";
+        fresh.Step(1.2f);
+        EXPECT_TRUE(GameplaySceneRig::Shown(*fresh.Battle().dollPlayer)) << "the walk started";
+    }
+}
+
+TEST_F(InMatchPopupsTest, TheThemeBannerGrowsInAndItsChangeButtonChangesTheThemeOnce) {
+    auto& banner = rig.Find<PopupShowBannerCity>();
+    rig.Step(2.45f);
+    EXPECT_FALSE(GameplaySceneRig::Shown(banner));
+    rig.Step(0.1f);
+    ASSERT_TRUE(GameplaySceneRig::Shown(banner)) << "2.5 s into the battle";
+    EXPECT_EQ(banner.banner->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_EQ(rig.Checkpoints().back(), "show_city_banner_screen");
+    rig.Step(0.65f);
+    EXPECT_NEAR(banner.banner->GetTransform().LocalScale().x, 1.0f, 0.06f);
+    ASSERT_TRUE(GameplaySceneRig::Tap(banner.changeBtn.Get()));
+    EXPECT_TRUE(rig.Battle().changeTheme);
+    EXPECT_EQ(rig.ads.rewardedPlacements, std::vector<std::string>{"video_change_theme"});
+    EXPECT_FALSE(GameplaySceneRig::Shown(banner.changeBtn.Get()));
+    EXPECT_EQ(banner.textMesh->Text(), EnumName(ConfigGame::themeItemType));
+    rig.Ui().HideBannerCity();
+    EXPECT_FALSE(GameplaySceneRig::Shown(banner));
+}
+
+TEST_F(InMatchPopupsTest, LeavingTheSceneMidPopupLeavesNothingToRunLater) {
+    rig.ads.holdRewards = true;
+    OpenPicker(TopicType::Top);
+    rig.Find<PopupSpecialItem>().ShowPopupSpecialItem({false, EquipmentType::Bag, "BagPreview", "Bag/Bag03"});
+    ASSERT_TRUE(GameplaySceneRig::Tap(rig.Find<PopupSpecialItem>().applyButton.Get()));
+    auto& endGame = rig.Find<PopupEndGame>();
+    endGame.ShowEndGamePopup(true);
+    ASSERT_TRUE(GameplaySceneRig::Tap(endGame.getRewardBtn.Get()));
+    const int coins = ResourcesManager::Coin();
+    rig.engine.Scenes().LoadScene("Main");
+    rig.ads.EarnAll();
+    rig.Step(5.0f);
+    EXPECT_EQ(GamePlayManager::Instance(), nullptr);
+    EXPECT_EQ(ResourcesManager::Coin(), coins) << "the reward of a gone battle pays nothing";
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
 }
 
 }  // namespace

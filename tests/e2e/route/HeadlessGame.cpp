@@ -9,9 +9,12 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ImmediateGuiPass.h"
 #include "engine/ui/UiRenderPass.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/RemoteConfig.h"
+#include "platform/gallery/GallerySaver.h"
+#include "platform/window/SimulatedAdScreen.h"
 #include "toolkit/common/NqCommonConfig.h"
 
 namespace route {
@@ -27,6 +30,11 @@ HeadlessGame::HeadlessGame(const Options& options) {
     remoteConfig->SetDataFolder(engine::Resources::DataRoot());
     remoteConfig->SetSaveFolder(saveFolder);
     platform::RemoteConfig::Use(std::move(remoteConfig));
+    // The pictures the route takes stay with its save: the screenshots' cache and the gallery.
+    engine::AppFolders::SetTemporaryCachePath(saveFolder / "cache");
+    auto gallery = std::make_unique<platform::SimulatedGallerySaver>();
+    gallery->SetPicturesFolder(saveFolder / "Pictures");
+    platform::GallerySaver::Use(std::move(gallery));
 
     engine_ = std::make_unique<engine::Engine>();
     renderer_ = std::make_unique<engine::Renderer>(*engine_);
@@ -37,6 +45,8 @@ HeadlessGame::HeadlessGame(const Options& options) {
     web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
     engine::WebRequest::Use(std::move(web));
     NqToolKit::AdNetworkAdapters::Install();
+    renderer_->AddPass(std::make_unique<engine::ImmediateGuiPass>(*engine_));
+    if (options.adsOnScreen) platform::SimulatedAdScreen::Install(*engine_);
     GameScenes::Register(*engine_);
 }
 

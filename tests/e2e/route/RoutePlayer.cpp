@@ -1,10 +1,14 @@
 #include "tests/e2e/route/RoutePlayer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/ui/BasePopup.h"
@@ -13,6 +17,9 @@
 namespace route {
 
 namespace {
+
+constexpr const char* kAdScreenCanvas = "SimulatedAdScreen";
+constexpr float kAnswerEverySeconds = 0.5f;
 
 int Frames(float seconds) { return static_cast<int>(std::ceil(seconds / engine::Engine::kDefaultDelta)); }
 
@@ -65,8 +72,15 @@ void RoutePlayer::WatchScreens() {
 }
 
 void RoutePlayer::Step() {
+    FrameTimes& times = times_[ActiveScene()];
+    const auto start = std::chrono::steady_clock::now();
     engine_.StepHeadless();
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++times.frames;
+    times.seconds += spent;
+    times.longest = std::max(times.longest, spent);
     WatchScreens();
+    if (answerAdScreens_) AnswerAdScreen();
 }
 
 bool RoutePlayer::StepUntil(const std::function<bool()>& done, float seconds) {
@@ -114,7 +128,45 @@ bool RoutePlayer::TapIf(const std::string& description, const std::function<bool
     return true;
 }
 
+std::optional<std::string> RoutePlayer::TapAnyOf(const std::vector<std::string>& wanted) {
+    for (const std::string& what : wanted) {
+        if (const auto target = finder_.Find(what)) {
+            TapAt(*target, what);
+            return what;
+        }
+    }
+    return std::nullopt;
+}
+
+void RoutePlayer::AnswerAdScreen() {
+    if (engine_.GetClock().frameCount < nextAnswerFrame_) return;
+    const auto onAdScreen = [](const TapTarget& target) {
+        for (const engine::Transform* t = &target.selectable->GetTransform(); t; t = t->Parent()) {
+            if (t->GetGameObject().Name() == kAdScreenCanvas) return target.name == "Close" || target.name == "Consent";
+        }
+        return false;
+    };
+    if (const auto target = finder_.FindIf(onAdScreen)) {
+        // A rewarded ad's close waits for its countdown: look again a moment later.
+        nextAnswerFrame_ = engine_.GetClock().frameCount + Frames(kAnswerEverySeconds);
+        TapAt(*target, target->Shown());
+    }
+}
+
+void RoutePlayer::NoteSeen(const TapTarget& target, const std::string& asked) {
+    engine_.RequestDraw();
+    engine_.StepHeadless();
+    const engine::Texture2D frame = renderer_->CaptureFrame();
+    SeenTap seen{asked, target.at, {}};
+    const int y = static_cast<int>(target.at.y);
+    for (int x = static_cast<int>(target.at.x) - kSeenHalfWidth; x <= static_cast<int>(target.at.x) + kSeenHalfWidth; ++x) {
+        seen.row.push_back(frame.GetPixel32(x, y));
+    }
+    seen_.push_back(std::move(seen));
+}
+
 void RoutePlayer::TapAt(const TapTarget& target, const std::string& asked) {
+    if (recordTaps_ && renderer_) NoteSeen(target, asked);
     std::string line = "tap " + target.Shown();
     if (target.Shown() != target.name) line += " (" + target.name + ")";
     if (asked != target.Shown() && asked != target.name) line += " as " + asked;

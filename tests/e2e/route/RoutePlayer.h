@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -22,6 +25,14 @@ namespace route {
 // (time scale 0) still runs out a wait.
 class RoutePlayer {
 public:
+    // The engine's own frames, per scene: how many and the wall time they took (the player's
+    // looking and tapping left out).
+    struct FrameTimes {
+        long frames = 0;
+        double seconds = 0;
+        double longest = 0;
+    };
+
     static constexpr float kTapWaitSeconds = 30.0f;
 
     // Without a renderer there are no pictures.
@@ -40,6 +51,9 @@ public:
     // Waits for a tappable that `wanted` accepts and taps it; `description` names it in the output.
     bool TapIf(const std::string& description, const std::function<bool(const TapTarget&)>& wanted,
                float seconds = kTapWaitSeconds);
+    // Taps the first of these (captions, else names) that is tappable now, without waiting; returns
+    // which, or none.
+    std::optional<std::string> TapAnyOf(const std::vector<std::string>& wanted);
     // Draws the next frame and writes it as a PNG.
     bool Shoot(const std::filesystem::path& file);
 
@@ -50,10 +64,30 @@ public:
     const std::vector<std::string>& Reached() const { return reached_; }
     // Why the last step that failed did.
     const std::string& Problem() const { return problem_; }
+    void SetProblem(std::string problem) { problem_ = std::move(problem); }
     void Print(const std::string& line);
+
+    // Whether the simulated networks' own screens (a full-screen ad, the consent form) are on the
+    // screen and waiting for the player; when asked to, the player closes each ad once it can and
+    // gives consent, whatever step it is on.
+    void AnswerAdScreens(bool answer) { answerAdScreens_ = answer; }
+
+    // A tap with what the screen showed across it just before: a row of pixels through the point.
+    struct SeenTap {
+        std::string what;
+        engine::Vector2 at;
+        std::vector<std::uint32_t> row;  // 0xRRGGBBAA, from kSeenHalfWidth left to right of the point
+    };
+    static constexpr int kSeenHalfWidth = 30;
+    // Draws a frame before each tap to note what was seen (needs the renderer).
+    void RecordTaps(bool record) { recordTaps_ = record; }
+    const std::vector<SeenTap>& Seen() const { return seen_; }
+    const std::map<std::string, FrameTimes>& TimesPerScene() const { return times_; }
 
 private:
     void TapAt(const TapTarget& target, const std::string& asked);
+    void AnswerAdScreen();
+    void NoteSeen(const TapTarget& target, const std::string& asked);
     void WatchScreens();
     void Reach(const std::string& line);
 
@@ -65,6 +99,11 @@ private:
     std::set<std::string> showing_;
     std::vector<std::string> reached_;
     std::string problem_;
+    std::map<std::string, FrameTimes> times_;
+    bool answerAdScreens_ = false;
+    long nextAnswerFrame_ = 0;
+    bool recordTaps_ = false;
+    std::vector<SeenTap> seen_;
 };
 
 }  // namespace route
