@@ -104,8 +104,9 @@ int main() {
         startFrames += times.frames;
         frameSeconds += times.seconds;
     }
-    std::printf("cold start to an interactive home   %9.1f ms wall (set-up %.1f ms, %ld frames taking %.1f ms)\n",
-                toHome * 1e3, setUp * 1e3, startFrames, frameSeconds * 1e3);
+    std::printf("cold start to an interactive home   %9.1f ms of the game's work (set-up %.1f ms, %ld frames %.1f ms;"
+                " %.1f ms wall with the player looking)\n",
+                (setUp + frameSeconds) * 1e3, setUp * 1e3, startFrames, frameSeconds * 1e3, toHome * 1e3);
     std::printf("  of which the game's own waits     %9.2f s of game time (fetch, app-open ad wait, overlays)\n", waited);
 
     // The route's battles and makeover, the engine's frames timed per scene.
