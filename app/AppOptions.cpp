@@ -24,6 +24,7 @@ const char* AppOptions::Usage() {
            "  --save DIR                 keep saves and the event log in DIR\n"
            "  --seed N                   fix the random engine\n"
            "  --screenshot-at S FILE     write a PNG of the frame at S seconds\n"
+           "  --quiet                    show only warnings and errors\n"
            "  --help                     show this text\n";
 }
 
@@ -38,6 +39,8 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& 
         std::string_view value;
         if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--quiet") {
+            out.quiet = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else if (arg == "--frames") {

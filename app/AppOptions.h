@@ -9,6 +9,7 @@
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    bool quiet = false;
     std::optional<long> frames;
     std::optional<float> seconds;
     std::string dataDir;
