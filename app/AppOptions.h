@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-// The game's command line.
+// The game's command line: GNU-style long options (`--opt value` or `--opt=value`; `--` ends them).
 struct AppOptions {
     bool headless = false;
     bool help = false;
     bool quiet = false;
+    bool version = false;
+    bool adSample = false;
     std::optional<long> frames;
     std::optional<float> seconds;
     std::string dataDir;
@@ -21,7 +23,8 @@ struct AppOptions {
     };
     std::vector<Screenshot> screenshots;
 
-    // Parses the arguments; returns the problem, if any.
+    // Parses the arguments; returns the first problem, if any. `--help` anywhere wins over problems.
     static std::optional<std::string> Parse(int argc, char** argv, AppOptions& out);
     static const char* Usage();
+    static const char* Version();
 };

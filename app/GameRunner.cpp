@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameWindow.h"
+#include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/device/AppFolders.h"
@@ -53,6 +54,8 @@ void GameRunner::Configure() {
 }
 
 bool GameRunner::Bounded(const engine::Engine& engine) const {
+    // A quit signal ends the run after this frame, through the same quit path as closing the window.
+    if (QuitSignals::Requested()) return true;
     const auto& clock = engine.GetClock();
     if (options_.frames && clock.frameCount >= *options_.frames) return true;
     if (options_.seconds && clock.unscaledTime >= *options_.seconds) return true;
@@ -121,5 +124,5 @@ int GameRunner::Run() {
     // What the quit hooks set.
     engine::PlayerPrefs::Save();
     screenshots.ReportMissed(engine.GetClock().unscaledTime);
-    return code;
+    return code != 0 || screenshots.AllWritten() ? code : 1;
 }

@@ -30,5 +30,4 @@ public:
 
 private:
     static void InitAdEvents();
-    static void AdEvent(NqToolKit::AdsTrackingEvent adKind, const AdEventData& data);
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/settings/SupportedAdvertisers.h"
+#include "engine/json/BoundedJson.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ bool ReadList(const nlohmann::json& value, const std::string& key, std::vector<s
 }  // namespace
 
 std::optional<AdOrder> AdOrder::FromJson(const std::string& text, std::string& error) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    const nlohmann::json document = engine::BoundedJson::Parse(text, &why);
     if (document.is_discarded() || !document.is_object()) {
-        error = "not a JSON object";
+        error = why.empty() ? "not a JSON object" : "not a JSON object: " + why;
         return std::nullopt;
     }
     AdOrder order;

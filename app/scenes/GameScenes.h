@@ -12,6 +12,9 @@ public:
     static constexpr const char* Main = "Main";
     static constexpr const char* Gameplay = "Gameplay";
     static constexpr const char* SelfCare = "SelfCare";
+    static constexpr const char* AdSample = "AdSample";
 
     static void Register(engine::Engine& engine);
+    // The ad sample alone, at build index 0; scripted, it plays its own controls and ends the run.
+    static void RegisterAdSample(engine::Engine& engine, bool scripted);
 };

@@ -274,3 +274,7 @@ void DollPKController::StartCatwalk() {
 }
 
 void DollPKController::Report(const std::string& message) const { engine::Log::Error("[" + TypeName() + "] " + message); }
+
+void DollPKController::ShowWinLight() {
+    if (engine::GameObject* light = Need(winLight, "winner's light")) light->SetActive(true);
+}

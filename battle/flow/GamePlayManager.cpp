@@ -6,6 +6,7 @@
 #include "battle/flow/GameConfig.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/flow/TopicBase.h"
+#include "battle/popups/TutorialPK.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
@@ -35,6 +36,22 @@ void LogLoadingStart() {
 }  // namespace
 
 GamePlayManager* GamePlayManager::Instance() { return InstanceSlot(); }
+
+void GamePlayManager::Wire(const Wiring& wiring) {
+    gamePlayUI = wiring.gamePlayUI;
+    gameLevelManager = wiring.gameLevelManager;
+    dollPlayer = wiring.dollPlayer;
+    playerTargetPoint = wiring.playerTargetPoint;
+    PlayerPkController = wiring.PlayerPkController;
+    opponent = wiring.opponent;
+    opponentTargetPoint = wiring.opponentTargetPoint;
+    PkOpponentController = wiring.PkOpponentController;
+    centerPoint = wiring.centerPoint;
+    likeEmoji = wiring.likeEmoji;
+    cameraController = wiring.cameraController;
+    tutorialPk = wiring.tutorialPk;
+    services = wiring.services;
+}
 
 void GamePlayManager::OnCreate() {
     InstanceSlot() = this;

@@ -27,6 +27,7 @@
 #include "foundation/core/EventCallback.h"
 
 class GamePlayUI;
+class TutorialPK;
 
 // The controller of one PK battle, at the centre of the battle scene: sets the battle up, lets the
 // dolls walk while the topic triggers open the pickers, runs the poses and the judging, decides the
@@ -62,8 +63,27 @@ public:
     engine::WeakRef<engine::GameObject> likeEmoji;
     engine::WeakRef<CentrePoint> centrePointManager;
     engine::WeakRef<CameraController> cameraController;
+    engine::WeakRef<TutorialPK> tutorialPk;
     CustomDictionary<EquipmentType, std::string> CurrentEquips;
     BattleServices services;
+
+    // Everything the scene hands the controller.
+    struct Wiring {
+        ::GamePlayUI* gamePlayUI = nullptr;
+        GameLevelManager* gameLevelManager = nullptr;
+        engine::Transform* dollPlayer = nullptr;
+        engine::Transform* playerTargetPoint = nullptr;
+        IPlayerDoll* PlayerPkController = nullptr;
+        engine::Transform* opponent = nullptr;
+        engine::Transform* opponentTargetPoint = nullptr;
+        IOpponentDoll* PkOpponentController = nullptr;
+        engine::Transform* centerPoint = nullptr;
+        engine::GameObject* likeEmoji = nullptr;
+        CameraController* cameraController = nullptr;
+        TutorialPK* tutorialPk = nullptr;
+        BattleServices services{};
+    };
+    void Wire(const Wiring& wiring);
 
     void OnCreate() override;
     void Start() override;

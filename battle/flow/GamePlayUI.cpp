@@ -29,6 +29,28 @@ const BattleServices& NoServices() {
 
 GamePlayManager* GamePlayUI::Battle() const { return GamePlayManager::Instance(); }
 
+void GamePlayUI::Wire(const Wiring& wiring) {
+    canvas = wiring.canvas;
+    canvasBackground = wiring.canvasBackground;
+    popupPicker = wiring.popupPicker;
+    panelLiveStream = wiring.panelLiveStream;
+    scorePopup = wiring.scorePopup;
+    popupMakePerfect = wiring.popupMakePerfect;
+    popupSpecialItem = wiring.popupSpecialItem;
+    popupPoseSelector = wiring.popupPoseSelector;
+    popupAttackSelector = wiring.popupAttackSelector;
+    popupEndGame = wiring.popupEndGame;
+    popupHeartProcess = wiring.popupHeartProcess;
+    popupUnlockNewCity = wiring.popupUnlockNewCity;
+    popupUnlockRank = wiring.popupUnlockRank;
+    popupShowBannerCity = wiring.popupShowBannerCity;
+    popupIdolCalling = wiring.popupIdolCalling;
+    popupRewardRanking = wiring.popupRewardRanking;
+    popupUnlockNewTheme = wiring.popupUnlockNewTheme;
+    popupRankProcess = wiring.popupRankProcess;
+    settingsButton = wiring.settingsButton;
+}
+
 void GamePlayUI::Start() { Setup(); }
 
 std::array<IBattleScreen*, GamePlayUI::ScreenCount> GamePlayUI::Screens() const {

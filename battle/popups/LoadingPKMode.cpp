@@ -1,6 +1,13 @@
 #include "battle/popups/LoadingPKMode.h"
 
 #include "battle/popups/FindOpponentServices.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/view/UiView.h"
+#include "foundation/ui/SceneUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -101,4 +108,25 @@ void LoadingPKMode::Finish(const std::function<void()>& callback) {
     Services().ShowBannerCollap();
     if (callback) callback();
     Inactive();
+}
+
+LoadingPKMode& LoadingPKMode::Build(engine::Engine& engine) {
+    using L = GameplayLook;
+    engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingPKMode", SortingOrder);
+    engine.DontDestroyOnLoad(canvas);
+    canvas.AddComponent<engine::UiView>();
+    engine::Transform& root = canvas.GetTransform();
+    SceneUi::Backdrop("Backdrop", root, {0.3f, 0.12f, 0.35f});
+    auto& screen = canvas.AddComponent<LoadingPKMode>();
+    screen.playerAvatar = &BattleUi::Panel("PlayerAvatar", root, {300, 300}, {-250, 300}, L::Apply, "PlayerAvatar");
+    screen.opponentAvatar = &BattleUi::Panel("OpponentAvatar", root, {300, 300}, {250, 300}, L::Video, "OpponentAvatar");
+    screen.playerName = &BattleUi::Text("PlayerName", root, "", {-250, 90}, L::BodyFont, L::ButtonText);
+    screen.opponentName = &BattleUi::Text("OpponentName", root, "", {250, 90}, L::BodyFont, L::ButtonText);
+    auto& skeleton = BattleUi::Rect("Versus", root, {600, 600}, {0, -300}).GetGameObject().AddComponent<engine::SkeletonGraphic>();
+    skeleton.Initialize(SkeletonPath);
+    screen.skeleton = &skeleton;
+    screen.starAnimation = "Start";
+    screen.endAnimation = "End";
+    canvas.SetActive(false);
+    return screen;
 }

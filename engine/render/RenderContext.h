@@ -7,7 +7,15 @@
 
 namespace engine {
 
+struct Paint;
+struct Shape;
+
 enum class TextAlign { Left, Center, Right };
+
+// What a picture without art stands for, which decides its placeholder: a plain named shape, a rounded
+// panel with its name, a button's rounded face (its label draws on it), an icon's tile with a glyph,
+// or a backdrop's gradient.
+enum class PictureKind { Plain, Panel, Button, Icon, Backdrop };
 
 // Drawing primitives in pixels of the target (origin top left, y down). Visual components draw
 // through it, headless or in a window alike.
@@ -17,10 +25,14 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual void FillRect(const Rect& area, const Color& color) = 0;
-    // A picture without art: a flat shape in a colour derived from its name, with the name on it.
+    // A picture without art, in a colour derived from its name, drawn as a placeholder of its kind.
     // fill (0..1) keeps that share of the width, as a filled image does.
     virtual void DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint,
-                             float fill = 1.0f) = 0;
+                             float fill = 1.0f, PictureKind kind = PictureKind::Plain) = 0;
+    // A drawing of simple forms laid out in the area, coloured by the paint times the tint. name says
+    // what it shows.
+    virtual void DrawShape(const std::string& name, const Shape& shape, const Rect& area, const Paint& paint,
+                           const Color& tint) = 0;
     // Rich-text tags are stripped before drawing.
     virtual void DrawText(const std::string& text, const Rect& area, const Color& color, int fontSize,
                           TextAlign align = TextAlign::Center) = 0;

@@ -1,7 +1,7 @@
 #include "engine/render/ScreenshotSchedule.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "engine/log/Log.h"
 #include "engine/render/PngFile.h"
@@ -13,9 +13,10 @@ namespace engine {
 namespace {
 
 std::string Seconds(double seconds) {
+    // Written the same under any locale.
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f s", seconds);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 2);
+    return std::string(text, written.ec == std::errc{} ? written.ptr : text) + " s";
 }
 
 }  // namespace
@@ -34,7 +35,11 @@ void ScreenshotSchedule::Check(double seconds, const Renderer& renderer) {
     const Texture2D frame = renderer.CaptureFrame();
     while (DueBy(seconds)) {
         const Shot& shot = pending_.front();
-        if (PngFile::Write(shot.file, frame)) Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        if (PngFile::Write(shot.file, frame)) {
+            Log::Info("Screenshot at " + Seconds(seconds) + " written to " + shot.file);
+        } else {
+            ++failed_;
+        }
         pending_.erase(pending_.begin());
     }
 }

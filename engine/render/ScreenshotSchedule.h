@@ -25,9 +25,12 @@ public:
     // Logs the shots that never came due.
     void ReportMissed(double endSeconds) const;
     bool Done() const { return pending_.empty(); }
+    // Every shot came due and was written.
+    bool AllWritten() const { return pending_.empty() && failed_ == 0; }
 
 private:
     std::vector<Shot> pending_;
+    int failed_ = 0;
 };
 
 }  // namespace engine

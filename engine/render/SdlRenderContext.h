@@ -7,14 +7,18 @@
 
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SpanRaster.h"
 
 struct SDL_Surface;
 struct SDL_Rect;
 
 namespace engine {
 
-// Draws into an SDL surface (32-bit ARGB) that it does not own: blended rectangles, pictures as
-// named flat shapes, labels with the system font, and a clip stack.
+class PatternPainter;
+
+// Draws into an SDL surface (32-bit ARGB) that it does not own: blended rectangles and runs, shapes of
+// simple forms, pictures as placeholders of their kind, labels with the system font (drawn texts are
+// kept in the font cache), and a clip stack.
 class SdlRenderContext : public RenderContext {
 public:
     explicit SdlRenderContext(SDL_Surface& target, std::shared_ptr<FontCache> fonts = nullptr);
@@ -22,7 +26,10 @@ public:
     int Width() const override;
     int Height() const override;
     void FillRect(const Rect& area, const Color& color) override;
-    void DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint, float fill = 1.0f) override;
+    void DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint, float fill = 1.0f,
+                     PictureKind kind = PictureKind::Plain) override;
+    void DrawShape(const std::string& name, const Shape& shape, const Rect& area, const Paint& paint,
+                   const Color& tint) override;
     void DrawText(const std::string& text, const Rect& area, const Color& color, int fontSize,
                   TextAlign align = TextAlign::Center) override;
     void PushClip(const Rect& area) override;
@@ -38,9 +45,19 @@ private:
     PixelBox ToPixels(const Rect& area) const;
     PixelBox Clipped(PixelBox box) const;
     void Blend(const PixelBox& box, const Color& color);
+    void BlendRun(int y, int x0, int x1, std::uint32_t argb);
     void Outline(const PixelBox& box, const Color& color);
+    void FillPart(const SpanRaster::Coverage& coverage, const PatternPainter* pattern, std::uint32_t solid);
+    void EdgePart(const SpanRaster::Coverage& coverage, std::uint32_t argb);
+    // The name in whole words, as large as fits up to maxSize; nothing when no size fits.
+    void DrawName(const std::string& pictureName, const Rect& area, const Color& ink, int maxSize);
+    void DrawPlain(const std::string& pictureName, const Rect& area, const Rect& shown, const Color& shade);
+    void DrawPanel(const std::string& pictureName, const Rect& area, const Color& shade, bool named);
+    void DrawIcon(const std::string& pictureName, const Rect& area, const Color& shade);
+    void DrawBackdrop(const Rect& area, const Color& shade);
     // Blends rendered glyphs (32-bit ARGB) at this place.
     void Stamp(SDL_Surface& glyphs, int left, int top, std::uint32_t alpha);
+    SDL_Surface* RenderedText(const std::string& plain, int fontSize, const Color& color, int wrap, TextAlign align);
 
     SDL_Surface& target_;
     std::shared_ptr<FontCache> fonts_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -39,17 +40,30 @@ std::optional<nlohmann::json> Resources::Load(const std::string& path) {
             return std::nullopt;
         }
     }
-    std::ifstream in(FileFor(path));
-    if (!in) {
+    const std::filesystem::path file = FileFor(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) {
         Log::Error("[Resources] Resource not found: " + path);
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("[Resources] Malformed resource " + path + ": " + e.what());
+    // A folder or a pipe in the asset's place is no asset (and a pipe would block the read).
+    if (!std::filesystem::is_regular_file(status)) {
+        Log::Error("[Resources] Resource is not a regular file: " + file.string());
         return std::nullopt;
     }
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("[Resources] Resource cannot be read: " + file.string());
+        return std::nullopt;
+    }
+    std::string error;
+    nlohmann::json parsed = BoundedJson::Parse(in, &error);
+    if (parsed.is_discarded()) {
+        Log::Error("[Resources] Malformed resource " + path + ": " + error);
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 }  // namespace engine

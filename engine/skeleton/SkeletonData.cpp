@@ -51,6 +51,7 @@ std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& documen
     data.ReadSlots(document["slots"]);
     if (document.contains("skins")) data.ReadSkins(document["skins"]);
     if (document.contains("animations")) data.ReadAnimations(document["animations"]);
+    if (document.contains("paints")) data.ReadPaints(document["paints"]);
     return data;
 }
 
@@ -65,7 +66,8 @@ void SkeletonData::ReadSlots(const nlohmann::json& slots) {
             Warn(name_, "slot " + slotName + " is listed twice");
             continue;
         }
-        AddSlot(slotName, ReadArea(slot.value("area", nlohmann::json())));
+        AddSlot(slotName, ReadArea(slot.value("area", nlohmann::json())),
+                slot.contains("shape") ? ReadShape(slotName, slot["shape"]) : Shape{});
     }
 }
 
@@ -113,6 +115,31 @@ void SkeletonData::ReadAnimations(const nlohmann::json& animations) {
     }
 }
 
+Shape SkeletonData::ReadShape(const std::string& slotName, const nlohmann::json& shape) {
+    std::vector<std::string> problems;
+    auto read = Shape::FromJson(shape, problems);
+    for (const auto& problem : problems) Warn(name_, "slot " + slotName + " shape: " + problem);
+    return read ? std::move(*read) : Shape{};
+}
+
+void SkeletonData::ReadPaints(const nlohmann::json& paints) {
+    if (!paints.is_object()) return Warn(name_, "paints is not an object");
+    for (const auto& [attachment, entry] : paints.items()) {
+        std::string problem;
+        if (auto paint = Paint::FromJson(entry, problem)) SetPaint(attachment, *paint);
+        else Warn(name_, "paint of " + attachment + " is skipped: " + problem);
+    }
+}
+
+Paint SkeletonData::PaintOf(const std::string& attachment) const {
+    const auto it = paints_.find(attachment);
+    return it == paints_.end() ? Paint::ForName(attachment) : it->second;
+}
+
+void SkeletonData::SetPaint(std::string attachment, Paint paint) {
+    paints_.insert_or_assign(std::move(attachment), paint);
+}
+
 const SlotData* SkeletonData::FindSlot(const std::string& slotName) const {
     for (const auto& slot : slots_) {
         if (slot.name == slotName) return &slot;
@@ -130,9 +157,9 @@ const AnimationData* SkeletonData::FindAnimation(const std::string& animationNam
     return it == animations_.end() ? nullptr : &it->second;
 }
 
-int SkeletonData::AddSlot(std::string slotName, Rect area) {
+int SkeletonData::AddSlot(std::string slotName, Rect area, Shape shape) {
     const int index = static_cast<int>(slots_.size());
-    slots_.push_back({index, std::move(slotName), area});
+    slots_.push_back({index, std::move(slotName), area, std::move(shape)});
     return index;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Paint.h"
 #include "engine/skeleton/AnimationData.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/skeleton/SlotData.h"
@@ -16,8 +17,10 @@ namespace engine {
 
 // A skeleton's shared data: its slots in draw order, its named skins and its animations.
 //
-// Data file: {"name", "slots": [{"name", "area": [x, y, w, h]}], "skins": {skin: {slot: attachment}},
-//             "animations": {name: {"duration", "events": [{"name", "time", "int", "float", "string"}]}}}
+// Data file: {"name", "slots": [{"name", "area": [x, y, w, h], "shape": shape}], "skins": {skin: {slot: attachment}},
+//             "animations": {name: {"duration", "events": [{"name", "time", "int", "float", "string"}]}},
+//             "paints": {attachment: paint}}
+// (shape and paint as Shape::FromJson and Paint::FromJson read them; both optional.)
 class SkeletonData {
 public:
     explicit SkeletonData(std::string name = {}) : name_(std::move(name)) {}
@@ -34,9 +37,12 @@ public:
     const std::map<std::string, Skin>& Skins() const { return skins_; }
     const AnimationData* FindAnimation(const std::string& animationName) const;
     const std::map<std::string, AnimationData>& Animations() const { return animations_; }
+    // The attachment's own paint, or one derived from its name.
+    Paint PaintOf(const std::string& attachment) const;
 
     // Building by hand (tests, tools).
-    int AddSlot(std::string slotName, Rect area = {0.0f, 0.0f, 1.0f, 1.0f});
+    int AddSlot(std::string slotName, Rect area = {0.0f, 0.0f, 1.0f, 1.0f}, Shape shape = {});
+    void SetPaint(std::string attachment, Paint paint);
     void AddSkin(Skin skin);
     void AddAnimation(AnimationData animation);
 
@@ -44,11 +50,14 @@ private:
     void ReadSlots(const nlohmann::json& slots);
     void ReadSkins(const nlohmann::json& skins);
     void ReadAnimations(const nlohmann::json& animations);
+    void ReadPaints(const nlohmann::json& paints);
+    Shape ReadShape(const std::string& slotName, const nlohmann::json& shape);
 
     std::string name_;
     std::vector<SlotData> slots_;
     std::map<std::string, Skin> skins_;
     std::map<std::string, AnimationData> animations_;
+    std::map<std::string, Paint> paints_;
 };
 
 }  // namespace engine

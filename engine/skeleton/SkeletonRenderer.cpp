@@ -74,7 +74,9 @@ void SkeletonRenderer::Draw(RenderContext& context, const Rect& area) const {
         const Rect& share = slot->data->area;
         const Rect place{area.x + share.x * area.width, area.y + share.y * area.height, share.width * area.width,
                          share.height * area.height};
-        context.DrawPicture(slot->attachment, place, Multiply(tint, slot->color));
+        const Color color = Multiply(tint, slot->color);
+        if (slot->data->shape.Empty()) context.DrawPicture(slot->attachment, place, color);
+        else context.DrawShape(slot->attachment, slot->data->shape, place, skeleton_->Data().PaintOf(slot->attachment), color);
     }
     const std::string animation = AnimationName();
     if (!animation.empty()) {

@@ -103,7 +103,7 @@ void Sequence::FireBetween(double from, double to, bool includeFrom) {
     const auto snapshot = callbacks_;
     for (const auto& timed : snapshot) {
         const bool after = includeFrom ? timed.at >= from : timed.at > from;
-        if (after && timed.at <= to && timed.callback && IsActive() && !TargetGone()) timed.callback();
+        if (after && timed.at <= to && timed.callback && IsActive() && !Dropped()) timed.callback();
     }
 }
 

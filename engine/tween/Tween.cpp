@@ -43,6 +43,12 @@ Tween& Tween::SetTarget(const Object& target) {
     return *this;
 }
 
+Tween& Tween::SetOwner(const Object& owner) {
+    ownerToken_ = owner.Token();
+    hasOwner_ = true;
+    return *this;
+}
+
 Tween& Tween::SetId(std::string id) {
     id_ = std::move(id);
     return *this;
@@ -89,6 +95,13 @@ bool Tween::TargetGone() const {
     return !token || !token->alive;
 }
 
+bool Tween::Dropped() const {
+    if (TargetGone()) return true;
+    if (!hasOwner_) return false;
+    const auto token = ownerToken_.lock();
+    return !token || !token->alive;
+}
+
 float Tween::Duration(bool includeLoops) const {
     if (!includeLoops || loops_ == 1) return duration_;
     if (loops_ < 0) return std::numeric_limits<float>::infinity();
@@ -112,11 +125,13 @@ int Tween::CycleOf(double position) const {
 }
 
 void Tween::Advance(float deltaTime) {
-    if (killed_ || paused_ || complete_) return;
-    if (TargetGone()) {
+    if (killed_) return;
+    // Dropped even while paused, so the manager lets go of it.
+    if (Dropped()) {
         killed_ = true;
         return;
     }
+    if (paused_ || complete_) return;
     float dt = deltaTime * timeScale_;
     if (!started_ && delayLeft_ > 0.0f) {
         delayLeft_ -= dt;
@@ -128,7 +143,7 @@ void Tween::Advance(float deltaTime) {
 }
 
 void Tween::SeekFromPlacement(double time) {
-    if (killed_ || TargetGone()) return;
+    if (killed_ || Dropped()) return;
     double position = time - delay_;
     if (position < 0.0) {
         if (!started_) return;
@@ -198,7 +213,7 @@ void Tween::FinishCompletion() {
 
 void Tween::Complete() {
     if (killed_ || complete_) return;
-    if (TargetGone()) {
+    if (Dropped()) {
         killed_ = true;
         return;
     }
@@ -231,7 +246,7 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Fire(const Callback& callback) const {
-    if (callback && !TargetGone()) callback();
+    if (callback && !Dropped()) callback();
 }
 
 }  // namespace engine

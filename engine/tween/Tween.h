@@ -31,6 +31,9 @@ public:
     Tween& SetUpdate(bool independentOfTimeScale);
     Tween& SetTimeScale(float scale);
     Tween& SetTarget(const Object& target);
+    // The component (or object) that started the tween: once it is destroyed (or its scene unloads)
+    // the tween ends without running any more of its callbacks, so they need not check it.
+    Tween& SetOwner(const Object& owner);
     Tween& SetId(std::string id);
     // The end value counts from the start value.
     Tween& SetRelative(bool relative = true);
@@ -66,6 +69,8 @@ public:
     const Object* Target() const { return target_; }
     // Bound to a target that has been destroyed.
     bool TargetGone() const;
+    // Its target or its owner is gone: it does nothing more.
+    bool Dropped() const;
 
     // Driven by the manager: advances by one frame's time.
     void Advance(float deltaTime);
@@ -112,6 +117,8 @@ private:
     const Object* target_ = nullptr;
     std::weak_ptr<LifeToken> targetToken_;
     bool hasTarget_ = false;
+    std::weak_ptr<LifeToken> ownerToken_;
+    bool hasOwner_ = false;
     std::string id_;
     Callback onStart_;
     Callback onUpdate_;

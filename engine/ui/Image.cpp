@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -23,6 +26,38 @@ void Image::SetNativeSize() {
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, nativeSize_.y);
 }
 
+namespace {
+
+constexpr float kIconMostSide = 200.0f;
+constexpr float kIconMostRatio = 1.7f;
+constexpr float kBackdropLeastShare = 0.8f;
+
+bool HasLabelChild(const GameObject& object) {
+    for (const Transform* child : object.GetTransform().Children()) {
+        const Label* label = child->GetGameObject().GetComponent<Label>();
+        if (label && label->IsActiveAndEnabled() && !label->Text().empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PictureKind Image::Kind(const UiDrawContext& context, const engine::Rect& area) const {
+    const RectTransform* rect = Rect();
+    if (!rect) return PictureKind::Plain;
+    if (GetComponent<Button>()) return HasLabelChild(GetGameObject()) ? PictureKind::Button : PictureKind::Panel;
+    const bool stretched = rect->AnchorMin() == Vector2{0.0f, 0.0f} && rect->AnchorMax() == Vector2{1.0f, 1.0f};
+    const RenderContext& target = context.Target();
+    if (stretched && area.width >= kBackdropLeastShare * static_cast<float>(target.Width()) &&
+        area.height >= kBackdropLeastShare * static_cast<float>(target.Height())) {
+        return PictureKind::Backdrop;
+    }
+    const engine::Rect own = rect->GetRect();
+    const float longer = std::max(own.width, own.height), shorter = std::min(own.width, own.height);
+    if (longer <= kIconMostSide && shorter > 0.0f && longer / shorter <= kIconMostRatio) return PictureKind::Icon;
+    return PictureKind::Panel;
+}
+
 void Image::Draw(UiDrawContext& context) const {
     const RectTransform* rect = Rect();
     if (!rect) return;
@@ -31,7 +66,7 @@ void Image::Draw(UiDrawContext& context) const {
     if (picture_.empty()) {
         context.Target().FillRect({area.x, area.y, area.width * fill, area.height}, context.Tinted(color));
     } else {
-        context.Target().DrawPicture(picture_, area, context.Tinted(color), fill);
+        context.Target().DrawPicture(picture_, area, context.Tinted(color), fill, Kind(context, area));
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 // A picture (by name) or, without one, a flat rectangle in its colour. A filled image shows the
-// fill amount's share of its width.
+// fill amount's share of its width. Without art, a picture is drawn as a placeholder of what it is
+// here: a button's face (with its name when it has no label of its own), a full-screen backdrop, a
+// small squarish icon, or else a panel.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
@@ -26,6 +30,8 @@ public:
     void SetNativeSize();
 
     void Draw(UiDrawContext& context) const override;
+    // The placeholder the picture is drawn as, from where it stands; area is its place in the target.
+    PictureKind Kind(const UiDrawContext& context, const engine::Rect& area) const;
 
 private:
     std::string picture_;

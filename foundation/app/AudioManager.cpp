@@ -1,20 +1,18 @@
 #include "foundation/app/AudioManager.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "foundation/core/NumberText.h"
 #include "foundation/save/DataManager.h"
 
 namespace {
 
-std::string LevelText(const char* label, float level) {
-    std::ostringstream text;
-    text << label << level;
-    return text.str();
+std::string LevelText(const std::string& label, float level) {
+    return label + NumberText::General(level);
 }
 
 float Progress(float t, float duration) {

@@ -6,11 +6,9 @@ ClipLibrary::ClipLibrary(const std::vector<ClipGroup>& groups, const std::string
     : map_(AudioLibraryData::NameMap<ClipGroup, engine::AudioClip>(groups, libraryName)) {}
 
 std::vector<ClipLibrary::ClipGroup> ClipLibrary::LoadGroups(const std::string& resourcePath, const std::string& field) {
-    std::vector<ClipGroup> groups;
-    for (const auto& group : AudioLibraryData::Groups(resourcePath, field)) {
-        groups.push_back({group.value("name", ""), {group.value("clip", "")}});
-    }
-    return groups;
+    return AudioLibraryData::ReadGroups<ClipGroup>(resourcePath, field, [](const nlohmann::json& group) {
+        return ClipGroup{group.value("name", ""), {group.value("clip", "")}};
+    });
 }
 
 engine::AudioClip ClipLibrary::GetClipFromName(const std::string& name) const {

@@ -50,7 +50,10 @@ void ScreenshotController::Screenshot(const std::function<void()>& onCompleted) 
 void ScreenshotController::WritePng(const engine::Texture2D& texture) {
     const std::string path = (engine::AppFolders::TemporaryCachePath() / FileNameAt(clock())).string();
     // Only a written file becomes the one saved and shared.
-    if (engine::PngFile::Write(path, texture)) _path = path;
+    if (engine::PngFile::Write(path, texture)) {
+        _path = path;
+        ++_photosWritten;
+    }
 }
 
 void ScreenshotController::OnScreenShot() {
@@ -59,9 +62,15 @@ void ScreenshotController::OnScreenShot() {
         return;
     }
     const std::string name = FileNameAt(clock());
-    platform::GallerySaver::Current().SaveImageToGallery(_path, Album, name);
+    // The toast says it is saved only once the gallery says so.
+    platform::GallerySaver::Current().SaveImageToGallery(_path, Album, name, [name](bool saved, const std::string& detail) {
+        if (!saved) {
+            engine::Log::Error("Screenshot " + name + " not saved to the gallery: " + detail);
+            return;
+        }
+        NotificationPopup::Instance().ShowNotification(SavedToast);
+    });
     engine::Log::Info("Screenshot " + name + " from " + _path);
-    NotificationPopup::Instance().ShowNotification(SavedToast);
 }
 
 void ScreenshotController::TakeScreenshotAndShare() {

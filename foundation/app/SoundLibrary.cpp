@@ -6,16 +6,14 @@
 namespace {
 
 std::vector<SoundLibrary::SoundGroup> LoadGroups(const std::string& resourcePath) {
-    std::vector<SoundLibrary::SoundGroup> groups;
-    for (const auto& group : AudioLibraryData::Groups(resourcePath, "soundGroups")) {
+    return AudioLibraryData::ReadGroups<SoundLibrary::SoundGroup>(resourcePath, "soundGroups", [](const nlohmann::json& group) {
         SoundLibrary::SoundGroup loaded{group.value("name", ""), {}};
         for (const auto& clip : group.value("clip", nlohmann::json::array())) {
             if (clip.is_string()) loaded.clip.push_back({clip.get<std::string>()});
         }
         if (loaded.clip.empty()) engine::Log::Warning("Sound group without a clip plays nothing: " + loaded.name);
-        groups.push_back(std::move(loaded));
-    }
-    return groups;
+        return loaded;
+    });
 }
 
 }  // namespace

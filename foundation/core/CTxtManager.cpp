@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 
 std::optional<std::string> CTxtManager::Read(const std::filesystem::path& fileName) {
@@ -29,9 +30,10 @@ bool CTxtManager::Write(const std::filesystem::path& aPath, const std::string& a
 std::optional<nlohmann::json> CTxtManager::LoadJson(const std::filesystem::path& aPath) {
     const auto text = Read(aPath);
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    std::string why;
+    auto json = engine::BoundedJson::Parse(*text, &why);
     if (json.is_discarded()) {
-        engine::Log::Error("Malformed JSON in file: " + aPath.string());
+        engine::Log::Error("Malformed JSON in file: " + aPath.string() + ": " + why);
         return std::nullopt;
     }
     return json;

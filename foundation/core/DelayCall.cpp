@@ -11,7 +11,12 @@
 engine::WeakRef<DelayCallRunner> DelayCall::delayCallRunner;
 
 void DelayCall::Call(float delaySeconds, std::function<void()> callback) {
-    Runner().StartRoutine(Run(delaySeconds, std::move(callback)));
+    Runner().StartRoutine(Run(delaySeconds, std::move(callback), {}, false));
+}
+
+void DelayCall::Call(const engine::Object& owner, float delaySeconds, std::function<void()> callback) {
+    if (!owner.IsAlive()) return;
+    Runner().StartRoutine(Run(delaySeconds, std::move(callback), engine::WeakRef<const engine::Object>(owner), true));
 }
 
 DelayCallRunner& DelayCall::Runner() {
@@ -23,10 +28,15 @@ DelayCallRunner& DelayCall::Runner() {
     return runner;
 }
 
-engine::Routine DelayCall::Run(float delaySeconds, std::function<void()> callback) {
+engine::Routine DelayCall::Run(float delaySeconds, std::function<void()> callback,
+                               engine::WeakRef<const engine::Object> owner, bool owned) {
     // The first check runs inside Call, so a delay of 0 or less runs before Call returns.
     const double start = engine::Time::GameTimeExact();
-    while (engine::Time::GameTimeExact() < start + delaySeconds) co_await engine::NextFrame{};
+    while (engine::Time::GameTimeExact() < start + delaySeconds) {
+        if (owned && !owner) co_return;
+        co_await engine::NextFrame{};
+    }
+    if (owned && !owner) co_return;
     if (callback) RunGuarded(callback);
 }
 

@@ -26,8 +26,9 @@ std::string ExponentText(int exponent) {
 std::string NumberText::General(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
     char buffer[64] = {};
-    std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific);
-    return Layout(buffer, 15);
+    constexpr int kDigits = 15;
+    std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, kDigits - 1);
+    return Layout(buffer, kDigits);
 }
 
 std::string NumberText::General(float value) {
@@ -51,6 +52,7 @@ std::string NumberText::Layout(const char* scientific, int maxDigits) {
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.') digits += text[i];
     }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     if (digits == "0") return sign + "0";
     const int scale = exponent + 1;
     const int count = static_cast<int>(digits.size());
@@ -67,9 +69,15 @@ std::string NumberText::Layout(const char* scientific, int maxDigits) {
 }
 
 std::string NumberText::Grouped(double value, int decimals) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    // Ties go away from zero at the last decimal (to_chars, like printf, would take the even one).
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(rounded) ? rounded : value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc{}) return General(value);
+    std::string text(buffer, written.ptr);
     const std::size_t start = (text[0] == '-') ? 1 : 0;
     std::size_t end = text.find('.');
     if (end == std::string::npos) end = text.size();

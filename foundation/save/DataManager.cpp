@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/content/AssetsManager.h"
@@ -24,9 +25,11 @@ Record LoadRecord(const char* key, const char* logLabel) {
     if (!PlayerPrefs::HasKey(key)) return Record{};
     const std::string text = PlayerPrefs::GetString(key);
     if (logLabel) engine::Log::Info(logLabel + text);
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    const auto json = engine::BoundedJson::Parse(text, &why);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Warning(std::string("Stored ") + key + " is not a JSON record, a new one replaces it: " + text);
+        if (why.empty()) why = "not an object";
+        engine::Log::Warning(std::string("Stored ") + key + " is not a JSON record (" + why + "), a new one replaces it: " + text);
         return Record{};
     }
     return Record::FromJson(json);

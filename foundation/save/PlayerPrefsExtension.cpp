@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "foundation/core/NumberText.h"
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -20,6 +22,8 @@ std::string ValueText(const engine::PrefValue& value) {
         [](const auto& v) -> std::string {
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
                 return v;
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+                return NumberText::General(v);
             } else {
                 return std::to_string(v);
             }

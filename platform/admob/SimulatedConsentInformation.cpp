@@ -61,6 +61,14 @@ void SimulatedConsentInformation::RecordAnswer(ConsentScript::Answer answer) {
     SetStatus(ConsentStatus::Obtained);
 }
 
+void SimulatedConsentInformation::AnswerForm(ConsentScript::Answer answer) {
+    if (!waitingForm_) return;
+    // The form goes before its callback, which may show another.
+    const auto answered = std::move(waitingForm_);
+    waitingForm_ = nullptr;
+    answered(answer);
+}
+
 std::optional<bool> SimulatedConsentInformation::StoredChoice() const {
     if (!engine::PlayerPrefs::HasKey(CHOICE_KEY)) return std::nullopt;
     return engine::PlayerPrefs::GetInt(CHOICE_KEY, 0) == 1;

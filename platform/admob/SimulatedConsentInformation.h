@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,15 @@ public:
     int FormsShown() const { return formsShown_; }
     const ConsentRequestParameters& LastParameters() const { return lastParameters_; }
 
+    // A person at the window answers the form: it waits for AnswerForm instead of the script's answer.
+    void SetPlayerAnswers(bool playerAnswers) { playerAnswers_ = playerAnswers; }
+    bool PlayerAnswers() const { return playerAnswers_; }
+    bool FormWaiting() const { return static_cast<bool>(waitingForm_); }
+    // The player's answer to the waiting form; nothing when none waits.
+    void AnswerForm(ConsentScript::Answer answer);
+
     // The form's side.
+    void WaitForAnswer(std::function<void(ConsentScript::Answer)> answered) { waitingForm_ = std::move(answered); }
     void RecordAnswer(ConsentScript::Answer answer);
     void CountShown() { ++formsShown_; }
 
@@ -42,6 +51,8 @@ private:
     void SetStatus(ConsentStatus status);
 
     ConsentScript script_;
+    bool playerAnswers_ = false;
+    std::function<void(ConsentScript::Answer)> waitingForm_;
     std::string testDeviceId_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     bool formAvailable_ = false;

@@ -32,9 +32,10 @@ void SimulatedMobileAds::LoadFullScreen(FullScreenAd::Kind kind, const std::stri
             if (done) done(nullptr, &script.error);
             return;
         }
+        ShowScript show = server_->Show(format);
+        if (playerCloses_) show.autoClose = false;
         auto ad = std::make_shared<SimulatedFullScreenAd>(
-            kind, ResponseInfo{server_->NextResponseId(), script.adSourceName}, server_->PaidValue(format),
-            server_->Show(format));
+            kind, ResponseInfo{server_->NextResponseId(), script.adSourceName}, server_->PaidValue(format), show);
         fullScreen_.push_back(ad);
         if (done) done(std::move(ad), nullptr);
     });

@@ -44,6 +44,8 @@ public:
     SimulatedBannerView* LastBanner() const;
     int BannersCreated() const { return static_cast<int>(banners_.size()); }
     SimulatedNativeAd* LastNative() const;
+    // A person at the window closes full-screen ads: they stay on screen until UserCloses.
+    void SetPlayerCloses(bool playerCloses) { playerCloses_ = playerCloses; }
     // Pixels per density-independent pixel of the engine's screen.
     static float Density();
 
@@ -57,6 +59,7 @@ private:
     int initializeCount_ = 0;
     bool pauseOnBackground_ = false;
     bool mainThread_ = false;
+    bool playerCloses_ = false;
     std::vector<std::weak_ptr<SimulatedFullScreenAd>> fullScreen_;
     std::vector<std::weak_ptr<SimulatedBannerView>> banners_;
     std::weak_ptr<SimulatedNativeAd> native_;

@@ -137,10 +137,26 @@ AppLovinLoadScript SimulatedAppLovinSdk::NextLoad(AppLovinAdKind kind) {
 
 AppLovinShowScript SimulatedAppLovinSdk::NextShow(AppLovinAdKind kind) {
     auto& queue = showScripts_[Index(kind)];
-    if (queue.empty()) return standingShow_[Index(kind)];
-    const AppLovinShowScript script = queue.front();
-    queue.pop_front();
+    AppLovinShowScript script = standingShow_[Index(kind)];
+    if (!queue.empty()) {
+        script = queue.front();
+        queue.pop_front();
+    }
+    if (playerCloses_) script.showSeconds.reset();
     return script;
+}
+
+std::optional<AppLovinAdKind> SimulatedAppLovinSdk::ShownKind() const {
+    if (!shown_) return std::nullopt;
+    return shown_->kind;
+}
+
+std::vector<std::pair<std::string, AppLovinBannerState>> SimulatedAppLovinSdk::VisibleBanners() const {
+    std::vector<std::pair<std::string, AppLovinBannerState>> visible;
+    for (const auto& [adUnitId, banner] : banners_) {
+        if (banner.state.visible && banner.state.loaded && !banner.state.destroyed) visible.emplace_back(adUnitId, banner.state);
+    }
+    return visible;
 }
 
 // ---------------------------------------------------------------- banner

@@ -65,6 +65,13 @@ public:
     // ---- driver: the ad on screen and the banner
     // Ends the full-screen ad on screen on the next frame (a rewarded one grants as its script says).
     void CloseShownAd();
+    // A person at the window closes full-screen ads: they stay on screen until CloseShownAd.
+    void SetPlayerCloses(bool playerCloses) { playerCloses_ = playerCloses; }
+    // The kind and the ad on screen, or none.
+    std::optional<AppLovinAdKind> ShownKind() const;
+    const AppLovinAdInfo* ShownInfo() const { return shown_ ? &shown_->info : nullptr; }
+    // The banners on screen: ad unit and state.
+    std::vector<std::pair<std::string, AppLovinBannerState>> VisibleBanners() const;
     void ClickShownAd();
     bool IsShowingAd() const { return shown_.has_value(); }
     void RefreshBanner(const std::string& adUnitId);
@@ -119,6 +126,7 @@ private:
     void AnswerBannerLoad(const std::string& adUnitId, int serial, const AppLovinLoadScript& script);
     void Verbose(const std::string& line) const;
 
+    bool playerCloses_ = false;
     std::array<AppLovinAdEvents, KINDS> events_;
     engine::Event<const AppLovinSdkConfiguration&> onInitialized_;
     std::array<std::deque<AppLovinLoadScript>, KINDS> loadScripts_;

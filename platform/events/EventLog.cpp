@@ -4,9 +4,22 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 
 namespace platform {
+
+namespace {
+
+// A run killed mid-write leaves its last line torn; the next record must not be glued onto it.
+bool EndsMidLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    return in.get() != '\n';
+}
+
+}  // namespace
 
 EventLog& EventLog::Self() {
     static EventLog log;
@@ -37,7 +50,9 @@ void EventLog::Append(std::string service, std::string name, nlohmann::ordered_j
 }
 
 void EventLog::WriteLine(const EventRecord& record) {
+    const bool freshLine = EndsMidLine(*file_);
     std::ofstream out(*file_, std::ios::app);
+    if (freshLine) out << '\n';
     out << record.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out && !reportedWriteError_) {
         reportedWriteError_ = true;
@@ -98,7 +113,7 @@ std::vector<EventRecord> EventLog::ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(line, nullptr, false);
+        const nlohmann::ordered_json parsed = engine::BoundedJson::ParseOrdered(line);
         if (auto record = EventRecord::FromJson(parsed)) result.push_back(std::move(*record));
     }
     return result;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -17,9 +18,10 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file);
-    nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+    std::string why;
+    nlohmann::json parsed = engine::BoundedJson::Parse(in, &why);
     if (parsed.is_discarded()) {
-        engine::Log::Error(std::string(kTag) + file.string() + " is not JSON");
+        engine::Log::Error(std::string(kTag) + file.string() + " is not JSON: " + why);
         return nlohmann::json();  // present but unusable
     }
     return parsed;

@@ -112,10 +112,8 @@ TEST_F(StartupTest, BootLoadingAndTheAppOpenWaitLeadIntoTheHomeScene) {
     }
     EXPECT_LT(IndexOf(events, "loading_start"), IndexOf(events, "loading_end"));
 
-    // The placeholder home names itself and lifts the overlay after its set-up time.
-    engine::GameObject* label = engine.Find("SceneName");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetComponent<engine::Label>()->Text(), "Main");
+    // The home lifts the overlay after its set-up time.
+    EXPECT_NE(engine.Find("MainManager"), nullptr);
     StepUntil([] { return false; }, 1.3f);
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
@@ -136,7 +134,8 @@ TEST_F(StartupTest, ThePersistentObjectsLiveOnInTheHomeScene) {
     SceneChanger::Instance().LoadScene("SelfCare");
     EXPECT_EQ(Active(), "SelfCare");
     SceneChanger::Instance().LoadScene("Main");
-    EXPECT_EQ(SceneChanger::Instance().GetPreviousScene(), "SelfCare");
+    // The home read its previous scene when it started, dropping its own entry.
+    EXPECT_EQ(SceneChanger::Instance().sceneHistory.back(), "SelfCare");
     EXPECT_EQ(engine.FindAll<MainController>().size(), 1u);
 }
 
@@ -144,12 +143,11 @@ TEST(StartupProgram, RunsHeadlessForSomeFramesAndExitsCleanly) {
     const std::filesystem::path program = VESTIQUE_BINARY_DIR "/app/vestique";
     if (!std::filesystem::exists(program)) GTEST_SKIP() << "the program is not built";
     TempFolder save;
-    // The shipped data, with the internet probe pointed at a local page so the run sends nothing out.
+    // The shipped data, with the internet probe pointed at a closed local port so the run sends nothing out.
     TempFolder data;
     std::filesystem::copy(VESTIQUE_SOURCE_DIR "/data", data.Path(), std::filesystem::copy_options::recursive);
-    std::ofstream(data / "probe.html") << "<html>ok</html>";
     std::ofstream(data / "ConnectionConfigData.json", std::ios::trunc)
-        << R"({"DomainsCheckInternet": ["file://)" << (data / "probe.html").string() << R"("]})";
+        << R"({"DomainsCheckInternet": ["http://127.0.0.1:9/"]})";
     const std::string command = program.string() + " --headless --frames 500 --data " + data.Path().string() +
                                 " --save " + save.Path().string() + " > " + (save / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);

@@ -36,6 +36,16 @@ protected:
     PlatformDriver driver_;
 };
 
+TEST_F(EventLogTest, AnAppendAfterATornLastLineStartsOnAFreshLine) {
+    std::ofstream(folder_ / EventLog::FILE_NAME) << R"({"time":"2026-01-01T00:00:00.000Z","service":"adj)";
+    EventLog::Append("adjust", "event", {{"token", "abc"}});
+    EventLog::Append("adjust", "event", {{"token", "def"}});
+    const auto records = EventLog::ReadFile(folder_ / EventLog::FILE_NAME);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].parameters["token"], "abc");
+    EXPECT_EQ(FileText().substr(0, FileText().find('\n') + 1), "{\"time\":\"2026-01-01T00:00:00.000Z\",\"service\":\"adj\n");
+}
+
 TEST_F(EventLogTest, AnalyticsCallsAreWrittenOneLineEachWithTypedParameters) {
     FirebaseAnalytics::Current().LogEvent("loading_end", {{"loading_time", 3.5}, {"day", 2}, {"source", "shop"}});
     FirebaseAnalytics::Current().LogEvent("campaign_first_open");

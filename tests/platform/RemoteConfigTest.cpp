@@ -206,5 +206,25 @@ TEST_F(RemoteConfigTest, ActivatedValuesAreHeldByTheNextRun) {
     EXPECT_EQ(nextRun.GetValue("interval_between_interstitial").Source(), ValueSource::RemoteValue);
 }
 
+
+// Turning a value back into text recurses once per level, so a deeply nested value must be refused
+// when read, both from the served file and from the cache of activated values.
+std::string DeeplyNested(const std::string& key) {
+    constexpr int kLevels = 200000;
+    return "{\"" + key + "\": " + std::string(kLevels, '[') + std::string(kLevels, ']') + "}";
+}
+
+TEST_F(RemoteConfigTest, DeeplyNestedValuesAreRefusedNotPrinted) {
+    Serve("data", DeeplyNested("interval_between_interstitial"));
+    EXPECT_EQ(Fetch(), FetchTaskEnd::Faulted);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "nested deeper than"), 1);
+
+    std::ofstream(folder_ / "save" / SimulatedRemoteConfig::ACTIVE_FILE) << DeeplyNested("interval_between_interstitial");
+    SimulatedRemoteConfig nextRun;
+    nextRun.SetSaveFolder(folder_ / "save");
+    EXPECT_EQ(nextRun.GetValue("interval_between_interstitial").Source(), ValueSource::StaticValue);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "nested deeper than"), 2);
+}
+
 }  // namespace
 }  // namespace platform

@@ -30,9 +30,18 @@ void RecordingRenderContext::Record(Call call) {
 void RecordingRenderContext::FillRect(const Rect& area, const Color& color) { Record(MakeCall(Kind::Fill, area, color)); }
 
 void RecordingRenderContext::DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint,
-                                         float fill) {
+                                         float fill, PictureKind kind) {
     Call call = MakeCall(Kind::Picture, area, tint, pictureName);
     call.fill = fill;
+    call.pictureKind = kind;
+    Record(std::move(call));
+}
+
+void RecordingRenderContext::DrawShape(const std::string& name, const Shape& /*shape*/, const Rect& area,
+                                       const Paint& paint, const Color& tint) {
+    Call call = MakeCall(Kind::Picture, area, tint, name);
+    call.shape = true;
+    call.paint = paint;
     Record(std::move(call));
 }
 

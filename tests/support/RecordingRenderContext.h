@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Paint.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -16,7 +17,10 @@ public:
         Kind kind = Kind::Fill;
         Rect area;
         Color color;
-        std::string name;  // picture name or text
+        std::string name;  // picture, shape or text name
+        PictureKind pictureKind = PictureKind::Plain;
+        bool shape = false;  // a shape, recorded as a picture with its tint and paint
+        Paint paint;
         float fill = 1.0f;
         int fontSize = 0;
         TextAlign align = TextAlign::Center;
@@ -28,7 +32,10 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void FillRect(const Rect& area, const Color& color) override;
-    void DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint, float fill) override;
+    void DrawPicture(const std::string& pictureName, const Rect& area, const Color& tint, float fill,
+                     PictureKind kind) override;
+    void DrawShape(const std::string& name, const Shape& shape, const Rect& area, const Paint& paint,
+                   const Color& tint) override;
     void DrawText(const std::string& text, const Rect& area, const Color& color, int fontSize,
                   TextAlign align) override;
     void PushClip(const Rect& area) override;

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/BoundedJson.h"
+
 namespace NqToolKit {
 
 namespace {
@@ -83,7 +85,7 @@ std::string UserActiveData::ToJson() const {
 }
 
 std::optional<UserActiveData> UserActiveData::FromJson(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = engine::BoundedJson::Parse(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     UserActiveData record;
     for (const auto& [key, out] : {std::pair{kSession, &record.UserActiveSession}, std::pair{kDay, &record.UserActiveDay}}) {

@@ -1,5 +1,9 @@
 #include "toolkit/common/NqCommonConfig.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -17,6 +21,21 @@ void NqCommonConfig::Reset() {
 
 namespace NqToolKit {
 
+namespace {
+
+// Only a page on the web says the internet is there: a local file (file://) or another scheme would
+// make the probe succeed offline.
+bool IsWebPage(std::string_view address) {
+    const auto startsWith = [address](std::string_view scheme) {
+        return address.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), address.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+}  // namespace
+
 void NqCommonConfig::LoadProbePages() {
     if (!engine::Resources::Exists(RESOURCE_PATH)) return;
     const auto asset = engine::Resources::Load(RESOURCE_PATH);
@@ -25,7 +44,14 @@ void NqCommonConfig::LoadProbePages() {
     std::vector<std::string> addresses;
     if (pages != asset->end() && pages->is_array()) {
         for (const auto& page : *pages) {
-            if (page.is_string() && !page.get<std::string>().empty()) addresses.push_back(page.get<std::string>());
+            if (!page.is_string() || page.get<std::string>().empty()) continue;
+            const std::string address = page.get<std::string>();
+            if (IsWebPage(address)) {
+                addresses.push_back(address);
+            } else {
+                engine::Log::Error(std::string("[NqCommonConfig] ") + RESOURCE_PATH +
+                                   " names a probe page that is not http or https, skipped: " + address);
+            }
         }
     }
     if (addresses.empty()) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/BoundedJson.h"
 
 namespace NqToolKit {
 
@@ -18,7 +18,7 @@ void ReadMember(const nlohmann::json& object, const char* name, std::optional<st
 }  // namespace
 
 AdKey AdKey::Parse(const std::string& text) {
-    const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json object = engine::BoundedJson::Parse(text);
     if (object.is_discarded() || !object.is_object()) throw std::invalid_argument("Ad key is not a JSON object");
     AdKey key;
     ReadMember(object, "banner_id", key.banner_id);

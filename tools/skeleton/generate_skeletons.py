@@ -2,8 +2,10 @@
 """Writes the skeleton data assets of data/Skeleton: the doll, the city banner and the find-opponent screen.
 
 Every wearable item is a skin named by folder and item ("Top/Top01") whose one attachment, in the folder's
-slot, carries the same name, so the drawn doll reads what it wears. Run from the repository root.
+slot, carries the same name. Each doll slot has a shape built from simple forms and each attachment a paint
+(colours and pattern), so the drawn doll shows what it wears. Run from the repository root.
 """
+import colorsys
 import json
 import os
 
@@ -37,6 +39,129 @@ FOLDER_SLOTS = {
 UNDERWEAR = {"Underware/TopUnder01": "underwear_top", "Underware/BotUnder01": "underwear_bot"}
 
 HIT_EVENT = "hit"
+
+# The doll's forms in shares of its whole frame (x of the width, y of the height; the frame is twice as high
+# as wide). Each slot's parts are turned into shares of the slot's own area when written.
+def mirrored(points):
+    return [[round(1.0 - x, 4), y] for x, y in points]
+
+
+def poly(points, ink="base"):
+    return {"form": "polygon", "points": points, "ink": ink}
+
+
+def form(kind, x0, y0, x1, y1, ink="base", roundness=None):
+    part = {"form": kind, "frame": [x0, y0, x1, y1], "ink": ink}
+    if roundness is not None:
+        part["roundness"] = roundness
+    return part
+
+
+def pair(points, ink="base"):
+    return [poly(points, ink), poly(mirrored(points), ink)]
+
+
+def pair_form(kind, x0, y0, x1, y1, ink="base"):
+    return [form(kind, x0, y0, x1, y1, ink), form(kind, round(1.0 - x1, 4), y0, round(1.0 - x0, 4), y1, ink)]
+
+
+ARM = [[0.365, 0.235], [0.395, 0.25], [0.372, 0.36], [0.357, 0.47], [0.334, 0.47], [0.337, 0.36]]
+LEG = [[0.385, 0.48], [0.497, 0.48], [0.49, 0.66], [0.476, 0.91], [0.444, 0.91], [0.42, 0.66]]
+TORSO = [[0.385, 0.225], [0.615, 0.225], [0.635, 0.245], [0.60, 0.34], [0.585, 0.40], [0.62, 0.49], [0.38, 0.49],
+         [0.415, 0.40], [0.40, 0.34], [0.365, 0.245]]
+
+DOLL_SHAPES = {
+    "body": [form("box", 0.47, 0.17, 0.53, 0.235)] + pair(ARM) + pair_form("ellipse", 0.325, 0.463, 0.367, 0.505)
+            + pair(LEG) + pair_form("ellipse", 0.425, 0.895, 0.49, 0.93) + [poly(TORSO)],
+    "head": [form("ellipse", 0.40, 0.045, 0.60, 0.185), form("ellipse", 0.478, 0.152, 0.522, 0.164, "accent")],
+    "eyes": pair_form("ellipse", 0.442, 0.103, 0.474, 0.123),
+    "socks": pair([[0.428, 0.80], [0.488, 0.80], [0.481, 0.915], [0.44, 0.915]]),
+    "shoes": pair([[0.436, 0.896], [0.486, 0.896], [0.492, 0.936], [0.486, 0.957], [0.41, 0.957], [0.404, 0.94]]),
+    "underwear_bot": [poly([[0.38, 0.465], [0.62, 0.465], [0.626, 0.50], [0.53, 0.547], [0.47, 0.547],
+                            [0.374, 0.50]])],
+    "underwear_top": pair_form("ellipse", 0.41, 0.268, 0.502, 0.322) + [form("box", 0.405, 0.30, 0.595, 0.324)],
+    "pant": [poly([[0.374, 0.458], [0.626, 0.458], [0.632, 0.52], [0.605, 0.842], [0.515, 0.842], [0.50, 0.56],
+                   [0.485, 0.842], [0.395, 0.842], [0.368, 0.52]]), form("box", 0.374, 0.458, 0.626, 0.478, "shade")],
+    "skirt": [poly([[0.384, 0.455], [0.616, 0.455], [0.69, 0.665], [0.31, 0.665]]),
+              form("box", 0.384, 0.455, 0.616, 0.476, "shade")],
+    "top": [poly([[0.38, 0.222], [0.45, 0.222], [0.50, 0.255], [0.55, 0.222], [0.62, 0.222], [0.645, 0.245],
+                  [0.672, 0.33], [0.632, 0.345], [0.612, 0.30], [0.60, 0.36], [0.626, 0.476], [0.374, 0.476],
+                  [0.40, 0.36], [0.388, 0.30], [0.368, 0.345], [0.328, 0.33], [0.355, 0.245]])],
+    "dress": [poly([[0.39, 0.222], [0.45, 0.222], [0.50, 0.262], [0.55, 0.222], [0.61, 0.222], [0.627, 0.25],
+                    [0.60, 0.34], [0.586, 0.40], [0.72, 0.70], [0.28, 0.70], [0.414, 0.40], [0.40, 0.34],
+                    [0.373, 0.25]]),
+              poly([[0.414, 0.392], [0.586, 0.392], [0.589, 0.412], [0.411, 0.412]], "shade")],
+    "necklace": [poly([[0.43, 0.212], [0.447, 0.212], [0.50, 0.238], [0.553, 0.212], [0.57, 0.212], [0.50, 0.25]]),
+                 form("ellipse", 0.487, 0.236, 0.513, 0.252, "accent")],
+    "bag": [poly([[0.70, 0.495], [0.72, 0.44], [0.85, 0.44], [0.87, 0.495], [0.845, 0.495], [0.83, 0.458],
+                  [0.74, 0.458], [0.725, 0.495]], "shade"),
+            form("roundBox", 0.69, 0.49, 0.88, 0.585, roundness=0.2),
+            poly([[0.69, 0.49], [0.88, 0.49], [0.785, 0.535]], "accent")],
+    "hair": [form("ellipse", 0.378, 0.012, 0.622, 0.12)]
+            + pair([[0.381, 0.065], [0.425, 0.075], [0.412, 0.16], [0.404, 0.255], [0.352, 0.262], [0.366, 0.15]])
+            + [poly([[0.40, 0.06], [0.60, 0.06], [0.59, 0.098], [0.50, 0.086], [0.418, 0.102]])],
+    "glass": pair_form("ellipse", 0.428, 0.094, 0.492, 0.132)
+             + [form("box", 0.49, 0.104, 0.51, 0.11, "shade")],
+    "hat": [form("roundBox", 0.41, 0.0, 0.59, 0.062, roundness=0.3), form("ellipse", 0.34, 0.05, 0.66, 0.086),
+            form("box", 0.41, 0.043, 0.59, 0.057, "accent")],
+}
+
+
+def local(part, area):
+    """The part in shares of the slot's area."""
+    ax, ay, aw, ah = area
+    out = {"form": part["form"], "ink": part["ink"]}
+    if "roundness" in part:
+        out["roundness"] = part["roundness"]
+    if part["form"] == "polygon":
+        out["points"] = [[round((x - ax) / aw, 4), round((y - ay) / ah, 4)] for x, y in part["points"]]
+    else:
+        x0, y0, x1, y1 = part["frame"]
+        out["box"] = [round((x0 - ax) / aw, 4), round((y0 - ay) / ah, 4), round((x1 - x0) / aw, 4),
+                      round((y1 - y0) / ah, 4)]
+    return out
+
+
+def hex_color(r, g, b, a=None):
+    text = "#%02X%02X%02X" % (round(r * 255), round(g * 255), round(b * 255))
+    return text if a is None else text + "%02X" % round(a * 255)
+
+
+def hsv(h, s, v, a=None):
+    return hex_color(*colorsys.hsv_to_rgb(h % 1.0, s, v), a)
+
+
+PATTERNS = ["solid", "stripes", "dots", "check", "bands", "gradient"]
+HAIR_COLOURS = [(0.08, 0.55, 0.25), (0.07, 0.65, 0.45), (0.11, 0.55, 0.85), (0.03, 0.75, 0.6), (0.92, 0.45, 0.9),
+                (0.6, 0.5, 0.75), (0.0, 0.0, 0.15), (0.1, 0.3, 0.7), (0.78, 0.4, 0.8), (0.05, 0.6, 0.35)]
+
+
+def item_paint(folder, index):
+    """A look of its own for every item: hues walk the circle by a step that does not repeat soon."""
+    folder_no = list(FOLDER_SLOTS).index(folder)
+    hue = (index * 0.382 + folder_no * 0.13) % 1.0
+    if folder == "Hair":
+        h, s, v = HAIR_COLOURS[(index - 1) % len(HAIR_COLOURS)]
+        return {"base": hsv(h, s, v), "accent": hsv(h, s * 0.8, min(1.0, v + 0.15)),
+                "pattern": "gradient" if index % 3 == 0 else "solid"}
+    if folder == "Glass":
+        return {"base": hsv(hue, 0.6, 0.35, 0.85), "accent": hsv(hue, 0.3, 0.9)}
+    if folder in ("Shoes", "Hat", "Necklace", "Socks"):
+        pattern = "stripes" if folder == "Socks" and index % 2 == 0 else "solid"
+        return {"base": hsv(hue, 0.65, 0.7 + (index % 3) * 0.1), "accent": hsv(hue + 0.5, 0.45, 0.95),
+                "pattern": pattern}
+    pattern = PATTERNS[(index + folder_no) % len(PATTERNS)]
+    return {"base": hsv(hue, 0.55 + (index % 4) * 0.1, 0.75 + (index % 3) * 0.1),
+            "accent": hsv(hue + 0.45, 0.35, 0.97), "pattern": pattern}
+
+
+BODY_PAINTS = {
+    "Body/Body": {"base": "#F1C7A5", "accent": "#D88C7A"},
+    "Body/Head": {"base": "#F1C7A5", "accent": "#C8505E"},
+    "Eyes/Open": {"base": "#3A2630"},
+    "Underware/TopUnder01": {"base": "#F7EEF0", "accent": "#E7B9C9", "pattern": "dots"},
+    "Underware/BotUnder01": {"base": "#F7EEF0", "accent": "#E7B9C9", "pattern": "dots"},
+}
 
 
 def animation(duration, events=()):
@@ -72,14 +197,17 @@ def doll_animations():
 
 def doll():
     skins = {"default": {"body": "Body/Body", "head": "Body/Head", "eyes": "Eyes/Open"}}
+    paints = dict(BODY_PAINTS)
     for folder, slot in FOLDER_SLOTS.items():
         for i in range(1, ITEMS_PER_FOLDER + 1):
             name = f"{folder}/{folder}{i:02d}"
             skins[name] = {slot: name}
+            paints[name] = item_paint(folder, i)
     for name, slot in UNDERWEAR.items():
         skins[name] = {slot: name}
-    return {"name": "DollSkeleton", "slots": [{"name": n, "area": a} for n, a in DOLL_SLOTS], "skins": skins,
-            "animations": doll_animations()}
+    slots = [{"name": n, "area": a, "shape": {"parts": [local(p, a) for p in DOLL_SHAPES[n]]}} for n, a in DOLL_SLOTS]
+    return {"name": "DollSkeleton", "slots": slots, "skins": skins, "animations": doll_animations(),
+            "paints": paints}
 
 
 CITIES = ["USA", "Paris", "Netherlands", "Milan", "Mexico", "Japan", "Italia", "Chine"]

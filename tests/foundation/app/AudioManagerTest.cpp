@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/audio/AudioMixer.h"
@@ -10,7 +11,9 @@
 #include "engine/resources/Resources.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/save/DataManager.h"
+#include "../core/CommaLocale.h"
 #include "../core/SceneFixture.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AudioAction;
 using engine::Log;
@@ -47,6 +50,14 @@ protected:
 
     engine::AudioLog& Played() { return engine::AudioMixer::For(engine).Log(); }
 };
+
+TEST_F(AudioManagerTest, VolumeLinesAreTheSameUnderAnyLocale) {
+    const CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no comma-decimal locale can be made here";
+    Boot([](AudioManager& a) { a.musicVolume = 0.5f; });
+    EXPECT_GT(Log::Count(engine::LogLevel::Info, "Music volume: 0.5"), 0);
+    EXPECT_EQ(Log::Count(engine::LogLevel::Info, "0,5"), 0);
+}
 
 TEST_F(AudioManagerTest, StartsWithTheEditorLevelsAndTheStoredSwitches) {
     AudioManager& audio = Boot([](AudioManager& a) { a.musicVolume = 0.5f; });
@@ -185,6 +196,33 @@ TEST(AudioLibraryTest, ShippedLibrariesLoadByName) {
     EXPECT_EQ(music.GetClipFromName("Pk_mode4").name, "Pk_mode4");
     EXPECT_FALSE(ambient.GetClipFromName("Bg_home").IsSet());
     EXPECT_FALSE(ambient.ambientGroups.empty());
+}
+
+// One bad entry costs only itself: the rest of the library, and the other libraries, still load.
+TEST(AudioLibraryTest, ABadEntryIsSkippedWithTheAssetAndEntryNamed) {
+    Log::SetEchoToStderr(false);
+    Log::ClearCaptured();
+    vestique_test::TempFolder data;
+    std::filesystem::create_directories(data / "Audio");
+    std::ofstream(data / "Audio/SoundLibrary.json")
+        << R"({"soundGroups": [7, {"name": 3, "clip": ["x"]}, {"name": "Click_sfx", "clip": ["Click_1"]}]})";
+    std::ofstream(data / "Audio/MusicLibrary.json")
+        << R"({"musicGroups": [{"name": "Bg_home", "clip": {"deep": 1}}, "Pk", {"name": "Pk_mode1", "clip": "Pk_mode1"}]})";
+    engine::Resources::SetDataRoot(data.Path());
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateObject("Libraries");
+    auto& sounds = object.AddComponent<SoundLibrary>();
+    auto& music = object.AddComponent<MusicLibrary>();
+    engine::Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
+
+    EXPECT_EQ(sounds.GetClipFromName("Click_sfx").name, "Click_1");
+    EXPECT_EQ(music.GetClipFromName("Pk_mode1").name, "Pk_mode1");
+    EXPECT_FALSE(music.GetClipFromName("Bg_home").IsSet());
+    for (const char* entry : {"Audio/SoundLibrary: soundGroups[0] skipped: not an object",
+                              "Audio/SoundLibrary: soundGroups[1] skipped", "Audio/MusicLibrary: musicGroups[0] skipped",
+                              "Audio/MusicLibrary: musicGroups[1] skipped: not an object"}) {
+        EXPECT_EQ(Log::Count(engine::LogLevel::Error, entry), 1) << entry;
+    }
 }
 
 }  // namespace

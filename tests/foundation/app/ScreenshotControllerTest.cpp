@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,17 +84,9 @@ protected:
         one.SetPixel(0, 0, c);
         return one.GetPixel32(0, 0);
     }
-    // The toast as the boot scene holds it.
+    // The toast as its builder lays it out.
     engine::Label& MakeToast() {
-        engine::GameObject& object = engine.CreateObject("NotificationPopup");
-        object.SetActive(false);
-        NotificationPopup& toast = object.AddComponent<NotificationPopup>();
-        engine::GameObject& part = engine.CreateObject("Notification", &toast.GetTransform());
-        toast.notification = &part.GetTransform();
-        engine::Label& label = engine.CreateObject("Message", &part.GetTransform()).AddComponent<engine::Label>();
-        toast.messageNotification = &label;
-        object.SetActive(true);
-        return label;
+        return *NotificationPopup::Build(engine.CreateObject("Canvas").GetTransform()).messageNotification;
     }
 
     vestique_test::TempFolder temp;
@@ -129,7 +123,8 @@ TEST_F(ScreenshotControllerTest, CaptureDrawsWhatTheCameraSeesAndASecondInTheSam
     auto png = engine::PngFile::Read(first);
     ASSERT_TRUE(png.has_value());
     EXPECT_EQ(png->Width(), 640);  // default screen: 960 high
-    EXPECT_EQ(png->GetPixel32(320, 480), Rgba(engine::PictureColor::ForName("ShareButton")));
+    // Inside the button's square, clear of its name.
+    EXPECT_EQ(png->GetPixel32(250, 410), Rgba(engine::PictureColor::ForName("ShareButton")));
 
     camera->SetBackgroundColor(Color(0.5f, 0, 0, 1));
     controller->Screenshot(nullptr);
@@ -146,6 +141,8 @@ TEST_F(ScreenshotControllerTest, SavingCopiesTheLastPhotoIntoTheAlbumUnderTheNam
     controller->OnScreenShotTapped();
     now += std::chrono::seconds(5);
     controller->OnScreenShot();
+    EXPECT_EQ(toastText.Text(), "");  // the gallery answers on a later frame
+    engine.Step();
 
     const std::filesystem::path saved = temp / "Pictures" / "Vestique" / "Screenshot_Vestique2026-03-14_09-26-58.png";
     const auto png = engine::PngFile::Read(saved.string());
@@ -153,6 +150,26 @@ TEST_F(ScreenshotControllerTest, SavingCopiesTheLastPhotoIntoTheAlbumUnderTheNam
     EXPECT_EQ(png->Height(), 960);
     EXPECT_EQ(toastText.Text(), "Screenshot saved!");
     EXPECT_TRUE(Log::Contains("Screenshot_Vestique2026-03-14_09-26-58.png"));
+}
+
+// A save the gallery refuses shows no toast and says why in the log.
+TEST_F(ScreenshotControllerTest, AFailedSaveShowsNoToastAndIsLogged) {
+    const std::function<void()> breakings[] = {
+        [this] { std::ofstream(temp / "Pictures") << "a file where the album folder goes"; },
+        [this] { std::filesystem::remove(controller->LastPath()); },
+    };
+    engine::Label& toastText = MakeToast();
+    engine.Step();
+    for (const auto& breakSave : breakings) {
+        controller->OnScreenShotTapped();
+        Log::ClearCaptured();
+        breakSave();
+        controller->OnScreenShot();
+        engine.Step();
+        EXPECT_EQ(toastText.Text(), "");
+        EXPECT_EQ(Log::Count(engine::LogLevel::Error, "not saved to the gallery"), 1);
+        std::filesystem::remove_all(temp / "Pictures");
+    }
 }
 
 TEST_F(ScreenshotControllerTest, SavingOrSharingBeforeAnyPhotoDoesNothingButTellsTheLog) {

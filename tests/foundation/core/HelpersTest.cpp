@@ -81,8 +81,8 @@ TEST_F(HelpersTest, ToSIShortensWithSuffixes) {
         {999, "999"},       {1500, "1.5k"},     {12345, "12.345k"}, {123456, "123k"},
         {2500000, "2.5M"},  {0.5, "500"},       {0, "0"},           {1000, "1k"},
         {80, "80"},         {-1500, "-1.5k"},   {25300, "25.3k"},
-        // The scale factor is 1000 to the power -n, so some values keep its rounding error.
-        {3.2e12, "3.1999999999999997T"},
+        // The scale factor 1000 to the power -n leaves a rounding error past the 15th digit.
+        {3.2e12, "3.2T"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Helpers::ToSI(value), text) << value;
     EXPECT_FLOAT_EQ(Helpers::ToShort(12345), 12.345f);

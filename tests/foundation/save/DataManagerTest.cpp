@@ -98,6 +98,18 @@ TEST_F(DataManagerTest, AMemberOfTheWrongTypeKeepsItsNewRecordValue) {
     EXPECT_EQ(Log::Count(LogLevel::Warning, "SettingData member Sound has the wrong type"), 1);
 }
 
+// The wrong-type warning prints the member, which recurses once per level: a member nested past the
+// parse bound refuses the record like malformed text instead of overflowing the stack.
+TEST_F(DataManagerTest, ADeeplyNestedMemberIsRefusedWithTheRecord) {
+    constexpr int kLevels = 200000;
+    PlayerPrefs::SetString("SettingData", R"({"Sound":)" + std::string(kLevels, '[') + std::string(kLevels, ']') + "}");
+    PlayerPrefs::SetString("UserData", R"({"PlayerName":"Mia"})");
+    EXPECT_TRUE(Data().SettingData.Sound());
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "Stored SettingData is not a JSON record (nested deeper than"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("SettingData"), kFirstSettingData);
+    EXPECT_EQ(Data().UserData.PlayerName(), "Mia");
+}
+
 TEST_F(DataManagerTest, AnIntMemberTakesOnlyAWholeNumberInRange) {
     for (const std::string value : {"4294967297", "-2147483649", "1e30", "2.5", "true", "\"3\""}) {
         SCOPED_TRACE(value);

@@ -34,9 +34,24 @@ TEST_F(NqCommonConfigTest, ProbePagesComeFromTheOptionalAsset) {
     EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{NqCommonConfig::DEFAULT_PROBE_ADDRESS});
     EXPECT_TRUE(engine::Log::Captured().empty());
 
-    WriteAsset(R"({"DomainsCheckInternet": ["file:///tmp/probe.html", "", 7]})");
+    WriteAsset(R"({"DomainsCheckInternet": ["http://127.0.0.1:8080/probe", "", 7, "HTTPS://example.org/"]})");
     NqCommonConfig::LoadProbePages();
-    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{"file:///tmp/probe.html"});
+    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet,
+              (std::vector<std::string>{"http://127.0.0.1:8080/probe", "HTTPS://example.org/"}));
+}
+
+// A local file or another scheme would answer offline, so it never counts as the internet.
+TEST_F(NqCommonConfigTest, OnlyWebPagesAreProbePages) {
+    WriteAsset(R"({"DomainsCheckInternet": ["file:///tmp/probe.html", "ftp://example.org/", "https:", "example.org",
+                                            "https://example.org/"]})");
+    NqCommonConfig::LoadProbePages();
+    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{"https://example.org/"});
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "is not http or https, skipped"), 4);
+
+    WriteAsset(R"({"DomainsCheckInternet": ["file:///tmp/probe.html"]})");
+    NqCommonConfig::Reset();
+    NqCommonConfig::LoadProbePages();
+    EXPECT_EQ(NqCommonConfig::DomainsCheckInternet, std::vector<std::string>{NqCommonConfig::DEFAULT_PROBE_ADDRESS});
 }
 
 TEST_F(NqCommonConfigTest, AnAssetWithoutPagesKeepsTheDefaultWithAnError) {

@@ -1,0 +1,126 @@
+#include "ads/adapters/CustomAdmob.h"
+
+#include <exception>
+
+#include "ads/front/Advertisements.h"
+#include "engine/core/WeakRef.h"
+
+namespace NqToolKit {
+
+void CustomAdmob::AttachAppOpen(platform::FullScreenAd& ad) {
+    engine::WeakRef<CustomAdmob> self(this);
+    ad.OnPaid.Add([self](const platform::AdValue& value) {
+        if (CustomAdmob* a = self.Get()) a->HandlePaid(SupportedAdTypes::AppOpen, value);
+    });
+    ad.OnOpened.Add([self] {
+        if (CustomAdmob* a = self.Get())
+            Report(&Advertisements::HandleAppOpenOpen, a->Make("open", a->appOpenId, a->adSourceNameAppOpen));
+    });
+    ad.OnClosed.Add([self] {
+        if (CustomAdmob* a = self.Get()) a->AppOpenClosed();
+    });
+    ad.OnShowFailed.Add([self](const platform::AdError& error) {
+        if (CustomAdmob* a = self.Get()) a->AppOpenShowFailed(error);
+    });
+    ad.OnClicked.Add([self] {
+        if (CustomAdmob* a = self.Get())
+            Report(&Advertisements::HandleAppOpenClicked, a->Make("clicked", a->appOpenId, a->adSourceNameAppOpen));
+    });
+}
+
+void CustomAdmob::AttachInterstitial(platform::FullScreenAd& ad) {
+    engine::WeakRef<CustomAdmob> self(this);
+    ad.OnPaid.Add([self](const platform::AdValue& value) {
+        if (CustomAdmob* a = self.Get()) a->HandlePaid(SupportedAdTypes::Interstitial, value);
+    });
+    ad.OnOpened.Add([self] {
+        if (CustomAdmob* a = self.Get()) a->isInterShowCallback = true;
+    });
+    ad.OnClosed.Add([self] {
+        if (CustomAdmob* a = self.Get()) a->isInterCloseCallback = true;
+    });
+    ad.OnShowFailed.Add([self](const platform::AdError& error) {
+        if (CustomAdmob* a = self.Get()) a->InterstitialShowFailed(error);
+    });
+    ad.OnClicked.Add([self] {
+        CustomAdmob* a = self.Get();
+        if (a == nullptr) return;
+        a->DebugLog("Admob InterstitialClicked");
+        Report(&Advertisements::HandleInterstitialClicked,
+               a->Make("clicked", a->interstitialId, a->adSourceNameInterstitial));
+    });
+}
+
+void CustomAdmob::AttachRewarded(platform::FullScreenAd& ad) {
+    engine::WeakRef<CustomAdmob> self(this);
+    ad.OnPaid.Add([self](const platform::AdValue& value) {
+        if (CustomAdmob* a = self.Get()) a->HandlePaid(SupportedAdTypes::Rewarded, value);
+    });
+    ad.OnOpened.Add([self] {
+        if (CustomAdmob* a = self.Get()) a->isRewardShowCallback = true;
+    });
+    ad.OnClosed.Add([self] {
+        if (CustomAdmob* a = self.Get()) a->isRewardCloseCallback = true;
+    });
+    ad.OnShowFailed.Add([self](const platform::AdError& error) {
+        if (CustomAdmob* a = self.Get()) a->RewardedShowFailed(error);
+    });
+    ad.OnClicked.Add([self] {
+        CustomAdmob* a = self.Get();
+        if (a == nullptr) return;
+        a->DebugLog("Admob OnAdClicked");
+        Report(&Advertisements::HandleRewardedClicked, a->Make("clicked", a->rewardedVideoId, a->adSourceNameRewarded));
+    });
+}
+
+void CustomAdmob::AppOpenClosed() {
+    AdEventData data = Make("closed", appOpenId, SourceOf(appOpenAd, adSourceNameAppOpen));
+    data.AdDuration = MsSince(timeShowAppOpen);
+    data.AdDistance = 0;
+    Report(&Advertisements::HandleAppOpenClosed, data);
+    timeShowAppOpen = Now();
+    LoadAppOpenAd();
+    RunOnce(OnAppOpenAdClosed);
+}
+
+void CustomAdmob::AppOpenShowFailed(const platform::AdError& error) {
+    const std::optional<std::string> source = SourceOf(appOpenAd, adSourceNameAppOpen);
+    LoadAppOpenAd();
+    RunOnce(OnAppOpenAdClosed);
+    AdEventData data = Make("show_failed", appOpenId, source);
+    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
+    Report(&Advertisements::HandleAppOpenShowFailed, data);
+}
+
+void CustomAdmob::RunInterstitialClosers() {
+    RunOnce(OnInterstitialClosed);
+    if (OnInterstitialClosedWithAdvertiser) {
+        const TextAction run = std::move(OnInterstitialClosedWithAdvertiser);
+        OnInterstitialClosedWithAdvertiser = nullptr;
+        run(NETWORK);
+    }
+}
+
+void CustomAdmob::InterstitialShowFailed(const platform::AdError& error) {
+    reloadTimeOfInterstitial = waitWaterfallLoadAd;
+    interstitialFailedToLoad = true;
+    try {
+        RunInterstitialClosers();
+        AdEventData data = Make("show_failed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
+        data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
+        Report(&Advertisements::HandleInterstitialShowFailed, data);
+    } catch (const std::exception&) {
+        // The caller has gone on; a failing close action must not reach the network's callback.
+    }
+}
+
+void CustomAdmob::RewardedShowFailed(const platform::AdError& error) {
+    DebugLog("Admob OnAdFailedToShow " + error.message);
+    reloadTimeOfRewardVideo = waitWaterfallLoadAd;
+    rewardedVideoFailedToLoad = true;
+    AdEventData data = Make("show_failed", rewardedVideoId, SourceOf(rewardedVideo, adSourceNameRewarded));
+    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
+    Report(&Advertisements::HandleRewardShowFailed, data);
+}
+
+}  // namespace NqToolKit

@@ -1,0 +1,81 @@
+#include "ads/adapters/CustomAdmob.h"
+
+#include "ads/front/Advertisements.h"
+#include "engine/core/WeakRef.h"
+
+namespace NqToolKit {
+
+bool CustomAdmob::IsAppOpenAvailable() { return appOpenAd && localClock() < appOpenExpireTime; }
+
+void CustomAdmob::ShowAppOpenAd() {
+    if (!IsAppOpenAvailable()) return;
+    AdEventData data = Make("call_show", appOpenId);
+    data.AdDuration = 0;
+    data.AdDistance = MsSince(timeShowAppOpen);
+    Report(&Advertisements::HandleAppOpenCallShow, data);
+    timeShowAppOpen = Now();
+    appOpenAd->Show();
+}
+
+void CustomAdmob::ShowAppOpenAd(Action AppOpenAdClosed) {
+    if (!IsAppOpenAvailable()) {
+        OnAppOpenAdClosed = std::move(AppOpenAdClosed);
+        return;
+    }
+    AdEventData data = Make("call_show", appOpenId);
+    data.AdDuration = 0;
+    data.AdDistance = MsSince(timeShowAppOpen);
+    Report(&Advertisements::HandleAppOpenCallShow, data);
+    timeShowAppOpen = Now();
+    if (!CanShow(appOpenAd)) return;
+    OnAppOpenAdClosed = std::move(AppOpenAdClosed);
+    appOpenAd->Show();
+}
+
+bool CustomAdmob::IsRewardVideoAvailable() { return CanShow(rewardedVideo); }
+
+void CustomAdmob::ShowRewardVideo(BoolAction CompleteMethod, const std::string& /*adsPlacement*/) {
+    ShowRewardVideo(std::move(CompleteMethod));
+}
+
+void CustomAdmob::ShowRewardVideo(BoolAction CompleteMethod) {
+    if (!CanShow(rewardedVideo)) return;
+    AdEventData data = Make("call_show", rewardedVideoId);
+    data.AdDuration = 0;
+    data.AdDistance = MsSince(timeShowRewarded);
+    Report(&Advertisements::HandleRewardedCallShow, data);
+    timeShowRewarded = Now();
+    OnCompleteMethod = std::move(CompleteMethod);
+    engine::WeakRef<CustomAdmob> self(this);
+    rewardedVideo->Show([self] {
+        CustomAdmob* a = self.Get();
+        if (a == nullptr) return;
+        a->DebugLog(a->Text() + "Admob Handle RewardedVideoWatched");
+        a->isRewardEarnCallback = true;
+    });
+}
+
+bool CustomAdmob::IsInterstitialAvailable() { return CanShow(interstitial); }
+
+void CustomAdmob::ShowInterstitial(Action InterstitialClosed, const std::string& /*adsPlacement*/) {
+    ShowInterstitial(std::move(InterstitialClosed));
+}
+
+void CustomAdmob::ShowInterstitial(Action InterstitialClosed) {
+    if (!CanShow(interstitial)) return;
+    AdEventData data = Make("call_show", interstitialId);
+    data.AdDuration = 0;
+    data.AdDistance = MsSince(timeShowInterstitial);
+    Report(&Advertisements::HandleInterstitialCallShow, data);
+    OnInterstitialClosed = std::move(InterstitialClosed);
+    timeShowInterstitial = Now();
+    interstitial->Show();
+}
+
+void CustomAdmob::ShowInterstitial(TextAction InterstitialClosed) {
+    if (!CanShow(interstitial)) return;
+    OnInterstitialClosedWithAdvertiser = std::move(InterstitialClosed);
+    interstitial->Show();
+}
+
+}  // namespace NqToolKit

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace NqToolKit {
+
+// Indents compact JSON for reading: a line break after every opening bracket and comma and before
+// every closing bracket, one blank after a colon, nothing changed inside strings.
+class CPrettyJSON {
+public:
+    static constexpr const char* INDENT_STRING = "    ";
+    // Deeper nesting is laid out at this depth, so hostile input cannot blow the text up.
+    static constexpr int MAX_INDENT_LEVELS = 64;
+    // Longer texts come back as they are.
+    static constexpr std::size_t MAX_INPUT_LENGTH = 4 * 1024 * 1024;
+
+    static std::string FormatJson(std::string_view str);
+};
+
+}  // namespace NqToolKit

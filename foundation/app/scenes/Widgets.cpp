@@ -1,0 +1,57 @@
+#include "foundation/app/scenes/Widgets.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+engine::RectTransform& Widgets::Rect(const std::string& name, engine::Transform& parent, const Box& box) {
+    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(box.size);
+    rect.SetAnchoredPosition(box.position);
+    return rect;
+}
+
+engine::RectTransform& Widgets::Page(const std::string& name, engine::Transform& parent) {
+    engine::RectTransform& rect = Rect(name, parent, {});
+    rect.StretchToParent();
+    return rect;
+}
+
+engine::Image& Widgets::Picture(const std::string& name, engine::Transform& parent, const Box& box,
+                                const engine::Color& color) {
+    engine::RectTransform& rect = Rect(name, parent, box);
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    image.SetPicture(name, box.size);
+    image.color = color;
+    return image;
+}
+
+engine::Label& Widgets::Text(const std::string& name, engine::Transform& parent, const Box& box,
+                             const std::string& text, int fontSize, const engine::Color& color) {
+    engine::RectTransform& rect = Rect(name, parent, box);
+    auto& label = rect.GetGameObject().AddComponent<engine::Label>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& Widgets::Button(const std::string& name, engine::Transform& parent, const Box& box,
+                                const engine::Color& color, const std::string& caption, int fontSize) {
+    engine::RectTransform& rect = Rect(name, parent, box);
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    image.color = color;
+    auto& button = image.GetGameObject().AddComponent<engine::Button>();
+    button.targetGraphic = &image;
+    if (!caption.empty()) Text("Label", image.GetTransform(), {{0, 0}, box.size}, caption, fontSize, {1, 1, 1});
+    return button;
+}
+
+engine::Label* Widgets::Caption(const engine::Button& button) {
+    engine::Transform* label = button.GetTransform().Find("Label");
+    return label ? label->GetGameObject().GetComponent<engine::Label>() : nullptr;
+}

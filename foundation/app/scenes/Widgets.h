@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+// The pieces the game's screens are laid out from. Each piece sits at a position from its
+// parent's centre; each screen's look table gives the positions, sizes and colours.
+class Widgets {
+public:
+    struct Box {
+        engine::Vector2 position;
+        engine::Vector2 size;
+    };
+
+    static engine::RectTransform& Rect(const std::string& name, engine::Transform& parent, const Box& box);
+    // A screen-sized page (inactive pages and popups are switched by their owners).
+    static engine::RectTransform& Page(const std::string& name, engine::Transform& parent);
+    // A flat picture named after the piece, tinted.
+    static engine::Image& Picture(const std::string& name, engine::Transform& parent, const Box& box,
+                                  const engine::Color& color);
+    static engine::Label& Text(const std::string& name, engine::Transform& parent, const Box& box,
+                               const std::string& text, int fontSize, const engine::Color& color);
+    // A picture that acts on taps, with its caption as a child "Label" (none when the caption is empty).
+    static engine::Button& Button(const std::string& name, engine::Transform& parent, const Box& box,
+                                  const engine::Color& color, const std::string& caption = "", int fontSize = 36);
+    // The caption of a button made above; none when it has none.
+    static engine::Label* Caption(const engine::Button& button);
+};

@@ -1,0 +1,63 @@
+#include "home/screen/TutorialLayout.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/CutoutMask.h"
+#include "engine/ui/CutoutOverlay.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "home/screen/HomeLook.h"
+#include "home/screen/Tutorial.h"
+#include "home/screen/TutorialSelfCare.h"
+
+namespace {
+
+using Look = HomeLook;
+
+// The overlay (off) with its mask on the spotlight's holder object, which stays on to run its routines.
+template <typename SpotlightT>
+SpotlightT& Overlay(const char* name, engine::Transform& canvas) {
+    engine::RectTransform& holder = Widgets::Page(name, canvas);
+    auto& spotlight = holder.GetGameObject().AddComponent<SpotlightT>();
+    engine::RectTransform& panel = Widgets::Page("UnmaskedPanel", holder);
+    auto& overlay = panel.GetGameObject().AddComponent<engine::CutoutOverlay>();
+    engine::RectTransform& mask = Widgets::Rect("Unmask", panel, {{0, 0}, {0, 0}});
+    auto& cutout = mask.GetGameObject().AddComponent<engine::CutoutMask>();
+    overlay.SetMask(&cutout);
+    spotlight.unmask = &cutout;
+    spotlight.unmaskedPanel = &panel.GetGameObject();
+    panel.GetGameObject().SetActive(false);
+    return spotlight;
+}
+
+engine::Transform& Hand(const char* name, engine::Transform& parent) {
+    engine::Image& hand = Widgets::Picture(name, parent, Look::HandBox, Look::Hand);
+    hand.raycastTarget = false;
+    hand.GetGameObject().SetActive(false);
+    return hand.GetTransform();
+}
+
+engine::Transform& Bubble(const char* name, const char* text, engine::Transform& parent) {
+    engine::Image& bubble = Widgets::Picture(name, parent, Look::ChatBox, Look::Panel);
+    bubble.SetPicture("");
+    bubble.raycastTarget = false;
+    Widgets::Text("Text", bubble.GetTransform(), {{0, 0}, Look::ChatBox.size}, text, 34, Look::Text);
+    bubble.GetGameObject().SetActive(false);
+    return bubble.GetTransform();
+}
+
+}  // namespace
+
+TutorialLayout TutorialLayout::Build(engine::Transform& canvas) {
+    TutorialLayout layout;
+    auto& pk = Overlay<HomeScreen::Tutorial>("Tutorial", canvas);
+    pk.battleBtnHand = &Hand("BattleBtnHand", canvas);
+    pk.playBtnHand = &Hand("PlayBtnHand", canvas);
+    layout.tutorial = &pk;
+    auto& makeover = Overlay<SelfCare::TutorialSelfCare>("TutorialSelfCare", canvas);
+    makeover.hand = &Hand("Hand", canvas);
+    makeover.chatBody = &Bubble("ChatBody", "Make your body shine!", canvas);
+    makeover.chatSkinCare = &Bubble("ChatSkinCare", "Now care for your face!", canvas);
+    layout.tutorialSelfCare = &makeover;
+    return layout;
+}

@@ -1,0 +1,59 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/samples/CPrettyJSON.h"
+#include "engine/log/Log.h"
+
+namespace NqToolKit {
+namespace {
+
+TEST(CPrettyJSONTest, CompactJsonIsLaidOutWithFourBlanksALevel) {
+    EXPECT_EQ(CPrettyJSON::FormatJson(R"({"a":[1,2]})"),
+              "{\n"
+              "    \"a\": [\n"
+              "        1,\n"
+              "        2\n"
+              "    ]\n"
+              "}");
+    EXPECT_EQ(CPrettyJSON::FormatJson(""), "");
+}
+
+TEST(CPrettyJSONTest, StringsAreCopiedAsTheyAre) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {R"({"k":"a,b:{c}[d]"})", "{\n    \"k\": \"a,b:{c}[d]\"\n}"},
+        // An escaped quote does not end the string; an escaped backslash before a quote does.
+        {R"(["x\",y"])", "[\n    \"x\\\",y\"\n]"},
+        {R"(["x\\",1])", "[\n    \"x\\\\\",\n    1\n]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CPrettyJSON::FormatJson(c.in), c.out) << c.in;
+}
+
+TEST(CPrettyJSONTest, MalformedAndHostileInputIsSurvived) {
+    // Closers without openers stay at the left edge instead of indenting below zero.
+    EXPECT_EQ(CPrettyJSON::FormatJson("]]1"), "\n]\n]1");
+    // An unterminated string runs to the end of the text.
+    EXPECT_EQ(CPrettyJSON::FormatJson(R"(["a,b)"), "[\n    \"a,b");
+    EXPECT_EQ(CPrettyJSON::FormatJson("\"\\"), "\"\\");
+
+    // Deep nesting indents no deeper than the cap.
+    const std::string deep(20000, '[');
+    const std::string formatted = CPrettyJSON::FormatJson(deep);
+    const std::string capped(CPrettyJSON::MAX_INDENT_LEVELS * 4, ' ');
+    EXPECT_NE(formatted.find("\n" + capped + "["), std::string::npos);
+    EXPECT_EQ(formatted.find(capped + " "), std::string::npos);
+    EXPECT_LT(formatted.size(), deep.size() * (CPrettyJSON::MAX_INDENT_LEVELS * 4 + 3));
+
+    engine::Log::SetEchoToStderr(false);
+    engine::Log::ClearCaptured();
+    const std::string huge(CPrettyJSON::MAX_INPUT_LENGTH + 1, '{');
+    EXPECT_EQ(CPrettyJSON::FormatJson(huge), huge);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "left as it is"), 1);
+}
+
+}  // namespace
+}  // namespace NqToolKit
