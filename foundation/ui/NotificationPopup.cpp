@@ -28,9 +28,9 @@ engine::Transform& Part(const std::string& name, engine::Transform& parent, engi
 
 }  // namespace
 
-NotificationPopup& NotificationPopup::Build(engine::Transform& parent) {
-    engine::RectTransform& rect = Widgets::Page("NotificationPopup", parent);
-    auto& toast = rect.GetGameObject().AddComponent<NotificationPopup>();
+NotificationPopup& NotificationPopup::Build(engine::Transform& canvas) {
+    engine::RectTransform& rect = Widgets::Page("NotificationPopup", canvas);
+    auto& toast = canvas.GetGameObject().AddComponent<NotificationPopup>();
     engine::Transform& notification = Part("Notification", rect, kToast);
     toast.notification = &notification;
     toast.messageNotification = notification.Find("Message")->GetGameObject().GetComponent<engine::Label>();

@@ -22,8 +22,12 @@ public:
     engine::WeakRef<engine::Label> messagePopup;
     engine::WeakRef<engine::Button> hidePopupBtn;
 
-    // The toast and the message panel under the parent (the persistent canvas that keeps them).
-    static NotificationPopup& Build(engine::Transform& parent);
+    // Above every screen and popup, below the loading overlay.
+    static constexpr int SortingOrder = 900;
+
+    // The toast and the message panel on a root canvas, which keeps them: as the game's one toast the
+    // component lives on that root, since it leaves any parent at its creation.
+    static NotificationPopup& Build(engine::Transform& canvas);
 
     void Start() override;
 

@@ -8,6 +8,7 @@
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EventDispatcher.h"
 #include "foundation/ui/LoadingScreen.h"
+#include "foundation/ui/NotificationPopup.h"
 #include "foundation/ui/SceneUi.h"
 
 // Each persistent object keeps itself across scene loads when it is created; the loader comes last, as
@@ -25,9 +26,11 @@ BootScene::Built BootScene::Build(engine::Engine& engine) {
 
     LoadingScreen& overlay = LoadingScreen::Build(engine);
     assets.loadingScreen = &overlay;
+    engine::GameObject& toastCanvas = SceneUi::Canvas(engine, "NotificationCanvas", NotificationPopup::SortingOrder);
+    NotificationPopup& toast = NotificationPopup::Build(toastCanvas.GetTransform());
     engine::GameObject& splash = SceneUi::TitleCard(engine, "BootCanvas");
     engine::GameObject& eventSystem = SceneUi::EventSystem(engine);
 
     engine.CreateObject("BeginLoading").AddComponent<BeginLoading>();
-    return {controller, console, assets, overlay, splash, eventSystem};
+    return {controller, console, assets, overlay, toast, splash, eventSystem};
 }

@@ -7,6 +7,7 @@ class GameObject;
 class AssetsManager;
 class LoadingScreen;
 class MainController;
+class NotificationPopup;
 
 // The first scene: the persistent start-up objects, the catalogue with its loading overlay, the
 // audio front, a splash and the loader of the loading scene.
@@ -17,6 +18,7 @@ public:
         engine::GameObject& console;
         AssetsManager& assets;
         LoadingScreen& overlay;
+        NotificationPopup& toast;
         engine::GameObject& splash;
         engine::GameObject& eventSystem;
     };

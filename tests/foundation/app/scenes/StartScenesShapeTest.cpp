@@ -17,6 +17,7 @@
 #include "foundation/app/scenes/LoadingScene.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/ui/LoadingScreen.h"
+#include "foundation/ui/NotificationPopup.h"
 #include "tests/foundation/app/StartupBed.h"
 
 namespace vestique_test {
@@ -69,6 +70,8 @@ TEST_F(StartScenesShapeTest, BootKeepsItsStartUpObjectsAndAHiddenOverlayAboveASp
                  {"AssetsManager", true, true, {}},
                  // built hidden, shown by the catalogue as it starts
                  {"LoadingScreen", true, true, 1000},
+                 // the game's toast, kept above every screen
+                 {"NotificationCanvas", true, true, 900},
                  {"BootCanvas", true, false, 0},
                  {"EventSystem", true, false, {}},
                  {"BeginLoading", true, false, {}}});
@@ -77,6 +80,8 @@ TEST_F(StartScenesShapeTest, BootKeepsItsStartUpObjectsAndAHiddenOverlayAboveASp
     EXPECT_EQ(&boot->console.GetTransform().Parent()->GetGameObject(), &boot->controller.GetGameObject());
     EXPECT_EQ(boot->controller._inGameDebugObj.Get(), &boot->console);
     EXPECT_EQ(boot->assets.loadingScreen.Get(), &boot->overlay);
+    EXPECT_EQ(&NotificationPopup::Instance(), &boot->toast);
+    EXPECT_FALSE(boot->toast.notification->GetGameObject().ActiveSelf()) << "the toast waits for a message";
     EXPECT_NE(bed.engine.Find("Title"), nullptr);
 
     LoadingScreen& overlay = boot->overlay;
