@@ -21,6 +21,9 @@
 #include "engine/ui/UiRenderPass.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
+#include "foundation/ui/PopupSettingsGamePlay.h"
+#include "foundation/ui/UIManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -186,6 +189,16 @@ TEST_F(BattleTest, AWonBattleThroughTheCellsPaysItsRewardsAndEndsOnTheRankScreen
 TEST_F(BattleTest, ALostBattleEndsAtHome) {
     FindOpponent();
     ASSERT_TRUE(StepUntil([this] { return Active() == "Gameplay"; }, 5));
+    // The settings button of the walk opens the persistent settings popup, which holds the game still.
+    engine::Button* settings = GamePlayManager::Instance()->gamePlayUI->settingsButton.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(settings); }, 20));
+    ASSERT_TRUE(Tap(settings));
+    PopupSettingsGamePlay* popup = UIManager::Instance().popupSettings.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(popup); }, 1));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    engine.Step();
+    ASSERT_TRUE(Tap(popup->btnClose.Get()));
+    ASSERT_TRUE(StepUntil([] { return engine::Time::TimeScale() == 1.0f; }, 2));
     auto* endGame = Screen<PopupEndGame>();
     ASSERT_TRUE(StepUntil([&] { return Shown(endGame) && Shown(endGame->losePopup.Get()); }, 150));
     EXPECT_FALSE(GamePlayManager::Instance()->IsWin());
