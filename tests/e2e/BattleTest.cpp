@@ -156,6 +156,7 @@ TEST_F(BattleTest, AWonBattleThroughTheCellsPaysItsRewardsAndEndsOnTheRankScreen
     ASSERT_TRUE(StepUntil([&] { return Shown(hearts); }, 3));
     EXPECT_EQ(ResourcesManager::Coin(), coinsBefore + zoneCoins);
     const int heartsWon = std::stoi(hearts->heartTMP->Text());
+    EXPECT_TRUE(RenderFrameTo("battle_hearts.png"));
     EXPECT_GT(heartsWon, 20) << "small amounts are replaced";
     auto* rank = Screen<PupupUnlockRank>();
     StepUntil([&] { return Shown(hearts->continueBtn.Get()) || !Shown(hearts); }, 5);
@@ -206,6 +207,7 @@ TEST_F(BattleTest, ALostBattleEndsAtHome) {
     const auto ends = Events("level_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].parameters.value("result", -1), 0);
+    EXPECT_TRUE(RenderFrameTo("battle_lose.png"));
     ASSERT_TRUE(Tap(endGame->homeBtn.Get()));
     EXPECT_TRUE(StepUntil([this] { return Active() == "Main"; }, 3));
     EXPECT_EQ(GamePlayManager::Instance(), nullptr);
