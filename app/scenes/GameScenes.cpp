@@ -4,18 +4,32 @@
 #include "battle/popups/LoadingPKMode.h"
 #include "battle/scenes/GameplayScene.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/ui/PopupSettingsGamePlay.h"
+#include "foundation/ui/SceneUi.h"
+#include "foundation/ui/UIManager.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/app/scenes/BootScene.h"
 #include "foundation/app/scenes/LoadingScene.h"
 #include "home/makeover/MakeoverScene.h"
 #include "home/screen/HomeScene.h"
 
+// The in-game settings popup on the persistent interface canvas, above the screens.
+void GameScenes::PersistentUi(engine::Engine& engine) {
+    engine::GameObject& canvas = SceneUi::Canvas(engine, "UIManager", UiSortingOrder);
+    engine.DontDestroyOnLoad(canvas);
+    auto& ui = canvas.AddComponent<UIManager>();
+    ui.canvas = canvas.GetComponent<engine::Canvas>();
+    ui.popupSettings = &PopupSettingsGamePlay::Build(canvas.GetTransform());
+}
+
 void GameScenes::Register(engine::Engine& engine) {
     engine::Engine* host = &engine;
     engine::SceneManager& scenes = engine.Scenes();
     scenes.AddToBuild(Boot, [host] {
-        BootScene::Build(*host);
-        AssetsManager::Instance().loadingPKMode = &LoadingPKMode::Build(*host);
+        const BootScene::Built boot = BootScene::Build(*host);
+        boot.assets.loadingPKMode = &LoadingPKMode::Build(*host);
+        PersistentUi(*host);
     });
     scenes.AddToBuild(Loading, [host] { LoadingScene::Build(*host); });
     scenes.AddToBuild(Main, [host] { HomeScene::Build(*host); });

@@ -16,7 +16,10 @@ void DollAnimator::Start() {
 }
 
 void DollAnimator::OnDestroy() {
-    if (engine::AnimationState* state = State(); state && eventListener_ >= 0) state->OnEvent.Remove(eventListener_);
+    // The skeleton may go first when the scene goes: then there is no listener left to remove.
+    engine::SkeletonRenderer* renderer = skeletonAnimation.Get();
+    engine::AnimationState* state = renderer && renderer->IsValid() ? renderer->GetAnimationState() : nullptr;
+    if (state && eventListener_ >= 0) state->OnEvent.Remove(eventListener_);
     eventListener_ = -1;
 }
 

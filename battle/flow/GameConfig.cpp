@@ -1,7 +1,14 @@
 #include "battle/flow/GameConfig.h"
 
+#include "engine/service/PersistentState.h"
 #include "foundation/content/ContentLoader.h"
 #include "foundation/core/DebugExtensions.h"
+
+namespace {
+// Back to the asset as a fresh process reads it (between tests).
+[[maybe_unused]] const bool kPersistentState =
+    engine::PersistentState::Register("GameConfig", [] { GameConfig::ResetInstance(); });
+}  // namespace
 
 const GameConfig& GameConfig::Instance() {
     auto& slot = Slot();

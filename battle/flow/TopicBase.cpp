@@ -9,6 +9,7 @@ void TopicBase::Bind(ICatwalkHost* gamePlayManager) {
 
 void TopicBase::Update() {
     if (ConditionCheck()) Action();
+    previousZ_ = host_ ? host_->DollPlayerZ() : std::nullopt;
 }
 
 bool TopicBase::InZWindow() const {
@@ -16,7 +17,10 @@ bool TopicBase::InZWindow() const {
     const auto dollZ = host_->DollPlayerZ();
     if (!dollZ) return false;
     const float z = GetTransform().Position().z;
-    return *dollZ >= z - ZWindow && *dollZ <= z + ZWindow;
+    const float low = z - ZWindow;
+    const float high = z + ZWindow;
+    if (*dollZ >= low && *dollZ <= high) return true;
+    return previousZ_ && ((*previousZ_ > high && *dollZ < low) || (*previousZ_ < low && *dollZ > high));
 }
 
 bool TopicBase::ConditionCheck() {

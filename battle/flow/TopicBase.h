@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/flow/ICatwalkHost.h"
 #include "engine/core/Component.h"
 #include "foundation/content/TopicType.h"
@@ -20,10 +22,12 @@ public:
     virtual void Action();
 
 protected:
-    // The player's doll is within the z window, both ends included.
+    // The player's doll is within the z window, both ends included, or went over the whole window
+    // since the previous frame (a long frame carries it further than the window is wide).
     bool InZWindow() const;
     ICatwalkHost* Host() const { return host_; }
 
 private:
     ICatwalkHost* host_ = nullptr;
+    std::optional<float> previousZ_;
 };

@@ -11,11 +11,25 @@
 
 namespace {
 
+// The comment's row: the avatar on the left, the name above the comment on its right.
+constexpr engine::Vector2 kRow{420, 110};
+
 template <typename Part>
-Part& AddPart(engine::GameObject& owner, const std::string& name) {
+Part& AddPart(engine::GameObject& owner, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
     engine::Engine& engine = engine::Engine::Current();
     engine::GameObject& part = engine.CreateObject<engine::RectTransform>(name, &owner.GetTransform());
+    auto& rect = dynamic_cast<engine::RectTransform&>(part.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
     return part.AddComponent<Part>();
+}
+
+engine::Label& AddText(engine::GameObject& owner, const std::string& name, int fontSize, engine::Vector2 at) {
+    auto& label = AddPart<engine::Label>(owner, name, {320, static_cast<float>(fontSize) * 1.6f}, at);
+    label.fontSize = fontSize;
+    label.alignment = engine::TextAlign::Left;
+    label.raycastTarget = false;
+    return label;
 }
 
 }  // namespace
@@ -25,9 +39,10 @@ CommentPrefab& CommentPrefab::Create(engine::Transform& parent, const std::strin
     object.SetActive(false);
     object.AddComponent<engine::CanvasGroup>();
     CommentPrefab& comment = object.AddComponent<CommentPrefab>();
-    comment.usernameTMP = AddPart<engine::Label>(object, "Username");
-    comment.commentTMP = AddPart<engine::Label>(object, "Comment");
-    comment.avatar = AddPart<engine::Image>(object, "Avatar");
+    dynamic_cast<engine::RectTransform&>(object.GetTransform()).SetSizeDelta(kRow);
+    comment.usernameTMP = AddText(object, "Username", 26, {45, 28});
+    comment.commentTMP = AddText(object, "Comment", 30, {45, -20});
+    comment.avatar = AddPart<engine::Image>(object, "Avatar", {80, 80}, {-165, 0});
     return comment;
 }
 

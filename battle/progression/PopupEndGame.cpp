@@ -249,9 +249,10 @@ PopupEndGame& PopupEndGame::Build(engine::Transform& parent, const std::vector<s
     popup.losePopup = &lose.GetGameObject();
     BattleUi::Text("Title", loseRoot, "You lose", {0, 440}, L::TitleFont, L::Ink);
     popup.continueBtn = &BattleUi::Button("ContinueBtn", loseRoot, "Continue", L::WideButton, {0, 100}, L::Apply);
-    popup.homeBtn = &BattleUi::Button("HomeBtn", loseRoot, "Home", L::SmallButton, {-320, -200}, L::Quiet);
-    popup.replayBtn = &BattleUi::Button("ReplayBtn", loseRoot, "Replay", L::SmallButton, {0, -200}, L::Apply);
-    popup.newBattleBtn = &BattleUi::Button("NewBattleBtn", loseRoot, "New battle", L::SmallButton, {320, -200}, L::Video);
+    popup.homeBtn = &BattleUi::Button("HomeBtn", loseRoot, "Home", L::RowButton, {-L::RowButtonStep, -200}, L::Quiet);
+    popup.replayBtn = &BattleUi::Button("ReplayBtn", loseRoot, "Replay", L::RowButton, {0, -200}, L::Apply);
+    popup.newBattleBtn =
+        &BattleUi::Button("NewBattleBtn", loseRoot, "New (video)", L::RowButton, {L::RowButtonStep, -200}, L::Video);
     win.GetGameObject().SetActive(false);
     lose.GetGameObject().SetActive(false);
     screen.SetActive(false);

@@ -131,15 +131,16 @@ PopupHeartProcess& PopupHeartProcess::Build(engine::Transform& parent) {
     engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Hearts", {0, 440}, L::TitleFont, L::Ink);
-    engine::Image& heart = BattleUi::Panel("Heart", root, {220, 200}, {0, 220}, L::Apply, "Heart");
+    engine::Image& heart = BattleUi::Panel("Heart", root, {220, 200}, {0, 250}, L::Apply, "Heart");
     popup.heart = &heart.GetGameObject();
-    popup.heartTMP = &BattleUi::Text("HeartTMP", heart.GetTransform(), "", {}, L::TitleFont, L::ButtonText);
-    popup.heartFx = &BattleUi::Rect("HeartFx", root, {100, 100}, {0, 220}).GetGameObject().AddComponent<engine::ParticleSystem>();
-    popup.processShadowImage = &BattleUi::Panel("ProcessShadow", root, L::IconSize, {0, -60}, L::BarBack);
-    engine::Image& fill = BattleUi::Panel("Process", root, L::IconSize, {0, -60}, L::BarFill);
+    // Under the heart's picture, inside the object that goes when the count ends.
+    popup.heartTMP = &BattleUi::Text("HeartTMP", heart.GetTransform(), "", {0, -150}, L::TitleFont, L::Ink);
+    popup.heartFx = &BattleUi::Rect("HeartFx", root, {100, 100}, {0, 250}).GetGameObject().AddComponent<engine::ParticleSystem>();
+    popup.processShadowImage = &BattleUi::Panel("ProcessShadow", root, L::IconSize, {0, -120}, L::BarBack);
+    engine::Image& fill = BattleUi::Panel("Process", root, L::IconSize, {0, -120}, L::BarFill);
     fill.type = engine::Image::Type::Filled;
     popup.processImage = &fill;
-    popup.processTMP = &BattleUi::Text("ProcessTMP", root, "0%", {0, -220}, L::BodyFont, L::Ink);
+    popup.processTMP = &BattleUi::Text("ProcessTMP", root, "0%", {0, -270}, L::BodyFont, L::Ink);
     engine::Button& next = BattleUi::Button("ContinueBtn", root, "", L::WideButton, {0, -400}, L::Apply);
     popup.continueBtn = &next;
     popup.continueText = &BattleUi::Text("ContinueText", next.GetTransform(), "", {}, L::ButtonFont, L::ButtonText);

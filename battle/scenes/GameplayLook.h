@@ -29,16 +29,19 @@ struct GameplayLook {
     static constexpr engine::Color Light{1.0f, 0.95f, 0.6f, 0.5f};
 
     // Outfit picker: three cells in a row near the bottom.
-    static constexpr float PickerY = -640;
+    // Clear of the banner along the bottom of the screen.
+    static constexpr float PickerY = -540;
     static constexpr engine::Vector2 PickerCell{300, 380};
     static constexpr float PickerStep = 330;
     static constexpr engine::Vector2 CellImage{240, 240};
     static constexpr engine::Vector2 CellButton{240, 80};
     static constexpr engine::Vector2 TimeBar{900, 30};
-    static constexpr float TimeBarY = -400;
+    static constexpr float TimeBarY = -310;
 
     static constexpr engine::Vector2 WideButton{420, 120};
     static constexpr engine::Vector2 SmallButton{300, 100};
+    static constexpr engine::Vector2 RowButton{260, 100};
+    static constexpr float RowButtonStep = 290;
     static constexpr engine::Vector2 CardSize{900, 1100};
     static constexpr engine::Vector2 BannerSize{700, 360};
     static constexpr engine::Vector2 IconSize{200, 200};

@@ -21,6 +21,9 @@
 #include "engine/ui/UiRenderPass.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
+#include "foundation/ui/PopupSettingsGamePlay.h"
+#include "foundation/ui/UIManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -153,6 +156,7 @@ TEST_F(BattleTest, AWonBattleThroughTheCellsPaysItsRewardsAndEndsOnTheRankScreen
     ASSERT_TRUE(StepUntil([&] { return Shown(hearts); }, 3));
     EXPECT_EQ(ResourcesManager::Coin(), coinsBefore + zoneCoins);
     const int heartsWon = std::stoi(hearts->heartTMP->Text());
+    EXPECT_TRUE(RenderFrameTo("battle_hearts.png"));
     EXPECT_GT(heartsWon, 20) << "small amounts are replaced";
     auto* rank = Screen<PupupUnlockRank>();
     StepUntil([&] { return Shown(hearts->continueBtn.Get()) || !Shown(hearts); }, 5);
@@ -186,6 +190,16 @@ TEST_F(BattleTest, AWonBattleThroughTheCellsPaysItsRewardsAndEndsOnTheRankScreen
 TEST_F(BattleTest, ALostBattleEndsAtHome) {
     FindOpponent();
     ASSERT_TRUE(StepUntil([this] { return Active() == "Gameplay"; }, 5));
+    // The settings button of the walk opens the persistent settings popup, which holds the game still.
+    engine::Button* settings = GamePlayManager::Instance()->gamePlayUI->settingsButton.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(settings); }, 20));
+    ASSERT_TRUE(Tap(settings));
+    PopupSettingsGamePlay* popup = UIManager::Instance().popupSettings.Get();
+    ASSERT_TRUE(StepUntil([&] { return Shown(popup); }, 1));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    engine.Step();
+    ASSERT_TRUE(Tap(popup->btnClose.Get()));
+    ASSERT_TRUE(StepUntil([] { return engine::Time::TimeScale() == 1.0f; }, 2));
     auto* endGame = Screen<PopupEndGame>();
     ASSERT_TRUE(StepUntil([&] { return Shown(endGame) && Shown(endGame->losePopup.Get()); }, 150));
     EXPECT_FALSE(GamePlayManager::Instance()->IsWin());
@@ -193,6 +207,7 @@ TEST_F(BattleTest, ALostBattleEndsAtHome) {
     const auto ends = Events("level_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].parameters.value("result", -1), 0);
+    EXPECT_TRUE(RenderFrameTo("battle_lose.png"));
     ASSERT_TRUE(Tap(endGame->homeBtn.Get()));
     EXPECT_TRUE(StepUntil([this] { return Active() == "Main"; }, 3));
     EXPECT_EQ(GamePlayManager::Instance(), nullptr);

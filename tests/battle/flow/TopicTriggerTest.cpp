@@ -77,6 +77,21 @@ TEST_F(TopicTriggerTest, ATriggerFiresOnceWhileItsTopicIsCurrent) {
     EXPECT_EQ(ConfigGame::topicType, TopicType::Bottom);
 }
 
+TEST_F(TopicTriggerTest, ALongFrameThatCarriesTheDollOverATriggerStillFiresIt) {
+    Place<TopTopic>(-10.0f);
+    Place<BottomTopic>(-20.0f);
+    Place<TargetTopic>(-30.0f);
+    for (const float z : {0.0f, -8.0f, -12.0f, -25.0f, -40.0f}) {
+        host.dollZ = z;
+        engine.StepFrames(1);
+    }
+    EXPECT_EQ(host.pickers, (std::vector<TopicType>{TopicType::Top, TopicType::Bottom}));
+    EXPECT_EQ(host.completes, 1);
+    // Standing past a trigger does not fire it again.
+    engine.StepFrames(3);
+    EXPECT_EQ(host.pickers.size(), 2u);
+}
+
 TEST_F(TopicTriggerTest, TheEndOfTheCatwalkStopsTheDollsAndStartsTheJudgingOnce) {
     Place<JugdesTopic>(29.0f);
     Place<TargetTopic>(30.0f);

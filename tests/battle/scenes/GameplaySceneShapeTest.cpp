@@ -4,6 +4,7 @@
 
 #include "battle/popups/PanelLiveStream.h"
 #include "battle/popups/PopupPicker.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/battle/scenes/GameplaySceneRig.h"
@@ -65,6 +66,24 @@ TEST_F(GameplaySceneShapeTest, TheHubHoldsEveryScreenAndTheControllerItsStage) {
     EXPECT_EQ(battle.services.findOpponent, &rig.findOpponent);
     EXPECT_EQ(rig.Find<PopupPicker>().pickers.size(), 3u);
     EXPECT_EQ(rig.Events("level_start").size(), 1u) << "the live panel's start opened the level record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameplaySceneReload, ANextBattleLoadsTheSceneAfreshWithItsDollsWhole) {
+    GameplaySceneRig rig;
+    rig.Load();
+    rig.Step(14.0f);
+    rig.Battle().ShowPopupPicker(TopicType::Top);
+    rig.Step(0.5f);
+    rig.engine.Scenes().LoadScene("Gameplay");
+    rig.engine.StepFrames(1);
+    rig.Step(14.0f);
+    EXPECT_EQ(rig.LogCount("No skeleton"), 0);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
+    EXPECT_EQ(rig.engine.FindAll<GamePlayManager>(true).size(), 1u);
 }
 
 }  // namespace
