@@ -90,6 +90,14 @@ engine::RectTransform* Upgrader::RectOf(const engine::WeakRef<engine::Button>& b
     return button ? dynamic_cast<engine::RectTransform*>(&button->GetTransform()) : nullptr;
 }
 
+// The spotlight goes on the button the track shows: the coin button, or the video button when the
+// coins fall short, so the hole never lies on a hidden button.
+engine::RectTransform* Upgrader::BodyTarget() const {
+    return RectOf(CanPay(BodyPrice()) ? upgradeBodyBtn : upgradeBodyAdsBtn);
+}
+
+engine::RectTransform* Upgrader::FaceTarget() const { return RectOf(CanPay(FacePrice()) ? skinCareBtn : skinCareAdsBtn); }
+
 void Upgrader::Start() {
     if (TutorialDue()) {
         GameCalls::Event("tutorial_begin", "tutorial_mode", std::string("makeover"));
@@ -105,7 +113,7 @@ void Upgrader::ShowFirstTutorialStep() {
         if (spotlight) {
             spotlight->SetChatBody(bodyChatPosition.Get());
             spotlight->ChatBodyActive(true);
-            spotlight->ShowTutorial(RectOf(upgradeBodyBtn));
+            spotlight->ShowTutorial(BodyTarget());
         }
     } else if (!PlayerPrefsData::TutorialSkinCareFinished()) {
         ToSkinCareStep();
@@ -124,7 +132,7 @@ void Upgrader::ToSkinCareStep() {
         spotlight->SetChatSkinCare(skinCareChatPosition.Get());
         spotlight->ChatBodyActive(false);
         spotlight->ChatSkinCareActive(true);
-        spotlight->ShowTutorial(RectOf(skinCareBtn));
+        spotlight->ShowTutorial(FaceTarget());
     }
 }
 

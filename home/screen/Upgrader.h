@@ -74,6 +74,8 @@ private:
                           const engine::WeakRef<engine::Label>& level, const engine::WeakRef<engine::Button>& coinButton,
                           const engine::WeakRef<engine::Button>& videoButton, const SelfCareData& curve, int trackLevel);
     static engine::RectTransform* RectOf(const engine::WeakRef<engine::Button>& button);
+    engine::RectTransform* BodyTarget() const;
+    engine::RectTransform* FaceTarget() const;
 
     SelfCareData _upgradeBodyData;
     SelfCareData _skinCareData;

@@ -126,6 +126,24 @@ TEST_F(UpgraderTest, MakeoverTutorialWalksBodyFaceAndTheMakeoverButton) {
     EXPECT_FALSE(Object("TutorialSelfCare/UnmaskedPanel")->ActiveSelf());
 }
 
+TEST_F(UpgraderTest, ShortOfCoinsTheTutorialSpotlightsTheVideoButtonItShows) {
+    ResourcesManager::SetCoin(100);
+    Enter(3);
+    engine.StepSeconds(0.8f);
+    auto& mask = dynamic_cast<engine::RectTransform&>(
+        Find<engine::CutoutMask>("TutorialSelfCare/UnmaskedPanel/Unmask").GetTransform());
+    auto& video = dynamic_cast<engine::RectTransform&>(Object("UpgradeBodyAdsButton")->GetTransform());
+    EXPECT_TRUE(video.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Object("UpgradeBodyButton")->ActiveSelf());
+    EXPECT_NEAR(mask.Position().x, video.Position().x, 0.5f);
+    EXPECT_NEAR(mask.Size().x, video.Size().x, 0.5f);
+    Find<engine::Button>("UpgradeBodyAdsButton").Click();
+    engine.StepSeconds(0.8f);
+    auto& faceVideo = dynamic_cast<engine::RectTransform&>(Object("SkinCareAdsButton")->GetTransform());
+    EXPECT_NEAR(mask.Position().x, faceVideo.Position().x, 0.5f);
+    EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 2);
+}
+
 TEST_F(UpgraderTest, InfoPopupShowsBothBonusesAndClosesThroughItsInterstitial) {
     PlayerPrefsData::SetHeartPercentAdditionalLevel(3);
     Enter();
