@@ -74,7 +74,7 @@ TabSwitcher& Wardrobe(engine::Transform& page, std::vector<InventoryGridAdapter*
         const std::string name(EnumName(slot));
         Widgets::Box box = Look::SlotTabBox;
         box.position.x = first + Look::SlotTabStep * static_cast<float>(i);
-        engine::Button& button = Widgets::Button("Tab" + name, page, box, Look::Slot, name, 22);
+        engine::Button& button = Widgets::Button("Tab" + name, page, box, Look::Slot, name, 18);
         engine::RectTransform& slotPage = Widgets::Page("Page" + name, page);
         grids.push_back(&Grid(slot, slotPage));
         switcher.tabs.push_back({.selectBtn = &button,

@@ -49,7 +49,7 @@ struct HomeLook {
     static constexpr Box TrackLevelBox{{-120, 30}, {220, 50}};
     static constexpr Box TrackPercentBox{{120, 30}, {220, 50}};
     static constexpr Box TrackButtonBox{{0, -55}, {300, 90}};
-    static constexpr Box InfoBox{{0, -200}, {90, 90}};
+    static constexpr Box InfoBox{{480, -160}, {90, 90}};
     static constexpr Box ChatBox{{0, 150}, {380, 90}};
 
     // Popups.

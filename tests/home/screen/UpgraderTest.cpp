@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/CutoutMask.h"
+#include "engine/ui/CutoutOverlay.h"
 #include "foundation/core/EffectTMPUI.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
@@ -101,6 +102,7 @@ TEST_F(UpgraderTest, MakeoverTutorialWalksBodyFaceAndTheMakeoverButton) {
         Find<engine::CutoutMask>("TutorialSelfCare/UnmaskedPanel/Unmask").GetTransform());
     auto& bodyButton = dynamic_cast<engine::RectTransform&>(Object("UpgradeBodyButton")->GetTransform());
     EXPECT_NEAR(mask.Position().x, bodyButton.Position().x, 0.5f);
+    EXPECT_TRUE(Find<engine::CutoutOverlay>("TutorialSelfCare/UnmaskedPanel").raycastTarget);
 
     Find<engine::Button>("UpgradeBodyButton").Click();
     EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 2);
@@ -137,6 +139,8 @@ TEST_F(UpgraderTest, ShortOfCoinsTheTutorialSpotlightsTheVideoButtonItShows) {
     EXPECT_FALSE(Object("UpgradeBodyButton")->ActiveSelf());
     EXPECT_NEAR(mask.Position().x, video.Position().x, 0.5f);
     EXPECT_NEAR(mask.Size().x, video.Size().x, 0.5f);
+    // A video may never be ready: over a video button the overlay dims but lets the home be used.
+    EXPECT_FALSE(Find<engine::CutoutOverlay>("TutorialSelfCare/UnmaskedPanel").raycastTarget);
     Find<engine::Button>("UpgradeBodyAdsButton").Click();
     engine.StepSeconds(0.8f);
     auto& faceVideo = dynamic_cast<engine::RectTransform&>(Object("SkinCareAdsButton")->GetTransform());
