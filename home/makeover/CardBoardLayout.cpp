@@ -21,6 +21,8 @@ Card& MakeCard(engine::Transform& page, int index) {
     engine::Image& back = Widgets::Picture("Card" + std::to_string(index), page, {{x, y}, Look::CardSize}, Look::Cell);
     auto& card = back.GetGameObject().AddComponent<Card>();
     card.background = &back;
+    card.normalSprite = "";
+    card.selectedSprite = "Selected";
     card.icon = &Widgets::Picture("Icon", back.GetTransform(), Look::CardIconBox, Look::Cell);
     card.icon->raycastTarget = false;
     engine::Image& check = Widgets::Picture("Checked", back.GetTransform(), Look::CardCheckBox, Look::Check);

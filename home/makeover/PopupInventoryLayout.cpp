@@ -32,6 +32,9 @@ engine::GameObject& Cell(engine::Transform& content) {
     engine::Image& background = Widgets::Picture("Background", root, {{0, 0}, Look::CellSize}, Look::Cell);
     auto& cell = root.GetGameObject().AddComponent<ItemInventoryPrefab>();
     cell.background = &background;
+    // A plain card; the one tried on reads "Selected".
+    cell.normalSprite = "";
+    cell.selectedSprite = "Selected";
     cell.icon = &Widgets::Picture("Icon", root, Look::CellIconBox, Look::Cell);
     cell.icon->raycastTarget = false;
     engine::Image& check = Widgets::Picture("Checked", root, Look::CellCheckBox, Look::Check);
