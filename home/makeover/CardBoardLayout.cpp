@@ -17,10 +17,12 @@ Card& MakeCard(engine::Transform& page, int index) {
     const int column = index % Look::CardsPerLine;
     const int row = index / Look::CardsPerLine;
     const float x = Look::CardStepX * (static_cast<float>(column) - (Look::CardsPerLine - 1) / 2.0f);
-    const float y = 160 - Look::CardStepY * static_cast<float>(row);
+    const float y = 105 - Look::CardStepY * static_cast<float>(row);
     engine::Image& back = Widgets::Picture("Card" + std::to_string(index), page, {{x, y}, Look::CardSize}, Look::Cell);
     auto& card = back.GetGameObject().AddComponent<Card>();
     card.background = &back;
+    card.normalSprite = "";
+    card.selectedSprite = "Selected";
     card.icon = &Widgets::Picture("Icon", back.GetTransform(), Look::CardIconBox, Look::Cell);
     card.icon->raycastTarget = false;
     engine::Image& check = Widgets::Picture("Checked", back.GetTransform(), Look::CardCheckBox, Look::Check);

@@ -41,8 +41,14 @@ void GamePlayUI::WithdrawReset() {
     if (!reset) return;
     engine::Tweens::Kill(reset->GetTransform());
     // Gone for the rest of the visit once it has shrunk: nothing is left to press.
-    engine::Tweens::Scale(reset->GetTransform(), 0.0f, ResetShrinkSeconds)->SetOwner(*reset).OnComplete([reset] {
+    engine::Tweens::Scale(reset->GetTransform(), 0.0f, ResetShrinkSeconds)->SetOwner(*this).OnComplete([this, reset] {
         reset->GetGameObject().SetActive(false);
+        // A photo taken later must not bring it back.
+        if (ScreenshotController* shots = screenshotController.Get()) {
+            std::erase_if(shots->listHideGO, [reset](const engine::WeakRef<engine::GameObject>& listed) {
+                return listed.Get() == &reset->GetGameObject();
+            });
+        }
     });
 }
 

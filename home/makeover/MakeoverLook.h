@@ -42,14 +42,15 @@ struct MakeoverLook {
     static constexpr Box PhotoBox{{440, 690}, {150, 120}};
     static constexpr Box ResetBox{{-440, 690}, {150, 120}};
 
-    // The wardrobe panel: top-level tabs, slot tabs, then the page area.
-    static constexpr Box PanelBox{{0, -560}, {1080, 800}};
-    static constexpr Box TopTabBox{{0, 350}, {340, 90}};
+    // The wardrobe panel: top-level tabs, slot tabs, then the page area; the bottom strip (below
+    // y -760) stays free for the banner ad, which the makeover keeps on.
+    static constexpr Box PanelBox{{0, -460}, {1080, 600}};
+    static constexpr Box TopTabBox{{0, 255}, {340, 90}};
     static constexpr float TopTabStep = 350;
-    static constexpr Box PageBox{{0, -50}, {1080, 700}};
-    static constexpr Box SlotTabBox{{0, 290}, {92, 90}};
+    static constexpr Box PageBox{{0, -50}, {1080, 500}};
+    static constexpr Box SlotTabBox{{0, 200}, {92, 90}};
     static constexpr float SlotTabStep = 97;
-    static constexpr Box GridBox{{0, -50}, {1040, 580}};
+    static constexpr Box GridBox{{0, -50}, {1040, 380}};
     static constexpr engine::Vector2 CellSize{240, 280};
     static constexpr engine::Vector2 CellSpacing{16, 16};
     static constexpr int CellsPerLine = 4;
@@ -58,29 +59,29 @@ struct MakeoverLook {
     static constexpr Box CellTryBox{{-60, -78}, {110, 52}};
     static constexpr Box CellActionBox{{60, -78}, {110, 52}};
     static constexpr Box CellVideoBox{{0, -122}, {230, 30}};
-    static constexpr Box LockBox{{0, -50}, {1040, 580}};
+    static constexpr Box LockBox{{0, -50}, {1040, 380}};
     static constexpr Box UnlockBox{{0, -50}, {420, 120}};
 
     // Pose and fight boards: one card per record of the shipped catalogue, in its order.
     static constexpr int PoseCards = 8;
     static constexpr int FightCards = 5;
-    static constexpr engine::Vector2 CardSize{240, 300};
+    static constexpr engine::Vector2 CardSize{240, 220};
     static constexpr float CardStepX = 256;
-    static constexpr float CardStepY = 316;
+    static constexpr float CardStepY = 230;
     static constexpr int CardsPerLine = 4;
-    static constexpr Box CardIconBox{{0, 50}, {180, 180}};
-    static constexpr Box CardCheckBox{{90, 120}, {50, 50}};
-    static constexpr Box CardTryBox{{-60, -110}, {110, 60}};
-    static constexpr Box CardActionBox{{60, -110}, {110, 60}};
+    static constexpr Box CardIconBox{{0, 30}, {130, 130}};
+    static constexpr Box CardCheckBox{{90, 85}, {40, 40}};
+    static constexpr Box CardTryBox{{-60, -80}, {110, 50}};
+    static constexpr Box CardActionBox{{60, -80}, {110, 50}};
 
     // The photo popup.
-    static constexpr Box PostBox{{0, 60}, {860, 1400}};
+    static constexpr Box PostBox{{0, 110}, {860, 1300}};
     static constexpr Box PostDollBox{{0, 40}, {700, 1120}};
     static constexpr Box LocationBox{{0, 620}, {700, 70}};
     static constexpr Box ShareCountBox{{-200, -600}, {300, 60}};
     static constexpr Box LikeCountBox{{200, -600}, {300, 60}};
-    static constexpr Box SaveBox{{-200, -800}, {320, 120}};
-    static constexpr Box ShareBox{{200, -800}, {320, 120}};
+    static constexpr Box SaveBox{{-200, -680}, {320, 120}};
+    static constexpr Box ShareBox{{200, -680}, {320, 120}};
     static constexpr Box HidePhotoBox{{400, 740}, {100, 100}};
 
     // The coin pack.

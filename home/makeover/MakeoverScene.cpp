@@ -58,9 +58,12 @@ void MakeoverScene::Build(engine::Engine& engine) {
     // The controllers.
     for (SelfCare::InventoryGridAdapter* grid : inventory.grids) doll.controller->gridAdapters.emplace_back(grid);
     auto& shots = engine.CreateObject("ScreenshotController").AddComponent<ScreenshotController>();
-    // The reset button is gone a few seconds in, so it stays out of the list the photo shows again.
-    for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo}) {
+    for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo, buttons.reset}) {
         shots.listHideGO.emplace_back(&hidden->GetGameObject());
+    }
+    // The post is photographed without the photo popup's own buttons.
+    for (const auto* own : {&photo.popup->hideButton, &photo.popup->screenShotBtn, &photo.popup->shareBtn}) {
+        shots.listHideGO.emplace_back(&(*own)->GetGameObject());
     }
     engine::GameObject& ui = engine.CreateObject("GamePlayUI");
     ui.SetActive(false);

@@ -32,6 +32,9 @@ engine::GameObject& Cell(engine::Transform& content) {
     engine::Image& background = Widgets::Picture("Background", root, {{0, 0}, Look::CellSize}, Look::Cell);
     auto& cell = root.GetGameObject().AddComponent<ItemInventoryPrefab>();
     cell.background = &background;
+    // A plain card; the one tried on reads "Selected".
+    cell.normalSprite = "";
+    cell.selectedSprite = "Selected";
     cell.icon = &Widgets::Picture("Icon", root, Look::CellIconBox, Look::Cell);
     cell.icon->raycastTarget = false;
     engine::Image& check = Widgets::Picture("Checked", root, Look::CellCheckBox, Look::Check);
@@ -74,7 +77,7 @@ TabSwitcher& Wardrobe(engine::Transform& page, std::vector<InventoryGridAdapter*
         const std::string name(EnumName(slot));
         Widgets::Box box = Look::SlotTabBox;
         box.position.x = first + Look::SlotTabStep * static_cast<float>(i);
-        engine::Button& button = Widgets::Button("Tab" + name, page, box, Look::Slot, name, 22);
+        engine::Button& button = Widgets::Button("Tab" + name, page, box, Look::Slot, name, 18);
         engine::RectTransform& slotPage = Widgets::Page("Page" + name, page);
         grids.push_back(&Grid(slot, slotPage));
         switcher.tabs.push_back({.selectBtn = &button,

@@ -25,7 +25,7 @@ struct HomeLook {
     static constexpr engine::Color Video{0.3f, 0.7f, 0.45f};
     static constexpr engine::Color Hand{1.0f, 0.85f, 0.7f};
 
-    // Home screen.
+    // Home screen; the bottom strip (below y -760) stays free for the banner ad.
     static constexpr Box TopBarBox{{0, 880}, {1080, 160}};
     static constexpr Box AvatarBox{{-430, 880}, {130, 130}};
     static constexpr Box NameBox{{-220, 880}, {260, 60}};
@@ -33,8 +33,8 @@ struct HomeLook {
     static constexpr Box TitleBox{{0, 700}, {900, 120}};
     static constexpr Box DollBox{{0, 160}, {520, 900}};
     static constexpr Box PlayBox{{0, -620}, {460, 170}};
-    static constexpr Box DuetBox{{-330, -820}, {260, 120}};
-    static constexpr Box CompetitionBox{{330, -820}, {260, 120}};
+    static constexpr Box DuetBox{{-390, -680}, {200, 120}};
+    static constexpr Box CompetitionBox{{390, -680}, {200, 120}};
     static constexpr Box MakeoverGroupBox{{390, 380}, {240, 240}};
     static constexpr Box MakeoverBox{{0, 0}, {220, 220}};
     static constexpr Box TaskBox{{-440, 560}, {160, 110}};
@@ -43,13 +43,13 @@ struct HomeLook {
     static constexpr Box CheatBox{{440, 700}, {120, 80}};
 
     // Upgrade panel: two tracks side by side under the doll.
-    static constexpr Box BodyTrackBox{{-270, -340}, {500, 240}};
-    static constexpr Box FaceTrackBox{{270, -340}, {500, 240}};
+    static constexpr Box BodyTrackBox{{-270, -330}, {500, 240}};
+    static constexpr Box FaceTrackBox{{270, -330}, {500, 240}};
     static constexpr Box TrackTitleBox{{0, 85}, {480, 50}};
     static constexpr Box TrackLevelBox{{-120, 30}, {220, 50}};
     static constexpr Box TrackPercentBox{{120, 30}, {220, 50}};
     static constexpr Box TrackButtonBox{{0, -55}, {300, 90}};
-    static constexpr Box InfoBox{{0, -200}, {90, 90}};
+    static constexpr Box InfoBox{{480, -160}, {90, 90}};
     static constexpr Box ChatBox{{0, 150}, {380, 90}};
 
     // Popups.

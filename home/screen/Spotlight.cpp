@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"
 
 engine::RectTransform* Spotlight::MaskRect() const {
@@ -12,6 +13,11 @@ engine::RectTransform* Spotlight::MaskRect() const {
 
 void Spotlight::Active() {
     if (engine::GameObject* panel = unmaskedPanel.Get()) panel->SetActive(true);
+}
+
+void Spotlight::SetBlocking(bool blocks) {
+    engine::GameObject* panel = unmaskedPanel.Get();
+    if (auto* overlay = panel ? panel->GetComponent<engine::CutoutOverlay>() : nullptr) overlay->raycastTarget = blocks;
 }
 
 void Spotlight::DeActive() {

@@ -19,6 +19,8 @@ public:
 
     void Active();
     void DeActive();
+    // Whether the overlay catches the taps around the hole (it always dims).
+    void SetBlocking(bool blocks);
 
     engine::Transform* CurrentHand() const { return _currentHand.Get(); }
 

@@ -32,7 +32,7 @@ UpgradePanelLayout UpgradePanelLayout::Build(engine::Transform& screen, engine::
     UpgradePanelLayout panel;
     panel.body = MakeTrack("UpgradeBody", "Body", Look::BodyTrackBox, screen);
     panel.face = MakeTrack("SkinCare", "Face", Look::FaceTrackBox, screen);
-    panel.infoButton = &Widgets::Button("InfoButton", screen, {{480, -200}, Look::InfoBox.size}, Look::Side, "i", 48);
+    panel.infoButton = &Widgets::Button("InfoButton", screen, Look::InfoBox, Look::Side, "i", 48);
     auto& effects = doll.GetGameObject().AddComponent<SelfCare::SelfCareEffectDoll>();
     effects.bodyFxPoint = &Widgets::Rect("BodyFxPoint", doll, {{0, -100}, {10, 10}});
     effects.skinCareFxPoint = &Widgets::Rect("SkinCareFxPoint", doll, {{0, 500}, {10, 10}});

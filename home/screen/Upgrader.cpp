@@ -90,6 +90,17 @@ engine::RectTransform* Upgrader::RectOf(const engine::WeakRef<engine::Button>& b
     return button ? dynamic_cast<engine::RectTransform*>(&button->GetTransform()) : nullptr;
 }
 
+// The spotlight goes on the button the track shows: the coin button, or the video button when the
+// coins fall short, so the hole never lies on a hidden button. A video may never be ready, so over a
+// video button the overlay only dims and the rest of the home stays usable.
+void Upgrader::SpotlightTrack(SelfCare::TutorialSelfCare& spotlight, std::int64_t price,
+                              const engine::WeakRef<engine::Button>& coinButton,
+                              const engine::WeakRef<engine::Button>& videoButton) const {
+    const bool coins = CanPay(price);
+    spotlight.ShowTutorial(RectOf(coins ? coinButton : videoButton));
+    spotlight.SetBlocking(coins);
+}
+
 void Upgrader::Start() {
     if (TutorialDue()) {
         GameCalls::Event("tutorial_begin", "tutorial_mode", std::string("makeover"));
@@ -105,14 +116,17 @@ void Upgrader::ShowFirstTutorialStep() {
         if (spotlight) {
             spotlight->SetChatBody(bodyChatPosition.Get());
             spotlight->ChatBodyActive(true);
-            spotlight->ShowTutorial(RectOf(upgradeBodyBtn));
+            SpotlightTrack(*spotlight, BodyPrice(), upgradeBodyBtn, upgradeBodyAdsBtn);
         }
     } else if (!PlayerPrefsData::TutorialSkinCareFinished()) {
         ToSkinCareStep();
     } else if (!PlayerPrefsData::TutorialClickSelfCareFinished()) {
         GameCalls::Event("tutorial_progress", "tutorial_step", 4);
         GameCalls::Event("tutorial_complete");
-        if (spotlight) spotlight->ShowTutorial(RectOf(selfCareBtn));
+        if (spotlight) {
+            spotlight->ShowTutorial(RectOf(selfCareBtn));
+            spotlight->SetBlocking(true);
+        }
         PlayerPrefsData::SetTutorialClickSelfCareFinished(true);
         PlayerPrefsData::SetTutorialSelfCareFinished(true);
     }
@@ -124,7 +138,7 @@ void Upgrader::ToSkinCareStep() {
         spotlight->SetChatSkinCare(skinCareChatPosition.Get());
         spotlight->ChatBodyActive(false);
         spotlight->ChatSkinCareActive(true);
-        spotlight->ShowTutorial(RectOf(skinCareBtn));
+        SpotlightTrack(*spotlight, FacePrice(), skinCareBtn, skinCareAdsBtn);
     }
 }
 
@@ -151,7 +165,10 @@ void Upgrader::ToMakeoverStep() {
     GameCalls::Event("tutorial_complete");
     PlayerPrefsData::SetTutorialClickSelfCareFinished(true);
     PlayerPrefsData::SetTutorialSelfCareFinished(true);
-    if (SelfCare::TutorialSelfCare* spotlight = tutorialSelfCare.Get()) spotlight->ShowTutorial(RectOf(selfCareBtn));
+    if (SelfCare::TutorialSelfCare* spotlight = tutorialSelfCare.Get()) {
+        spotlight->ShowTutorial(RectOf(selfCareBtn));
+        spotlight->SetBlocking(true);
+    }
 }
 
 void Upgrader::UpgradeBody(bool ads) {

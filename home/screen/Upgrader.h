@@ -74,6 +74,9 @@ private:
                           const engine::WeakRef<engine::Label>& level, const engine::WeakRef<engine::Button>& coinButton,
                           const engine::WeakRef<engine::Button>& videoButton, const SelfCareData& curve, int trackLevel);
     static engine::RectTransform* RectOf(const engine::WeakRef<engine::Button>& button);
+    void SpotlightTrack(SelfCare::TutorialSelfCare& spotlight, std::int64_t price,
+                        const engine::WeakRef<engine::Button>& coinButton,
+                        const engine::WeakRef<engine::Button>& videoButton) const;
 
     SelfCareData _upgradeBodyData;
     SelfCareData _skinCareData;

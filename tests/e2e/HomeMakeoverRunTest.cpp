@@ -204,6 +204,11 @@ TEST_F(HomeMakeoverRunTest, TwoWinsOpenTheMakeoverWhereAnItemIsBoughtPosedPhotog
     Tap("Save");
     EXPECT_TRUE(Sent("makeover_photo_save"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "Pictures" / "Vestique"), {}), 1);
+    // The saved photo itself, for a person to look at.
+    for (const auto& saved : std::filesystem::directory_iterator(temp / "Pictures" / "Vestique")) {
+        std::filesystem::copy_file(saved.path(), VESTIQUE_BINARY_DIR "/artifacts/makeover_saved_photo.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     Tap("HideButton");
     Tap("Home");
     EXPECT_TRUE(Sent("level_end"));

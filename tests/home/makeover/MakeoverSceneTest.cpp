@@ -237,6 +237,8 @@ TEST_F(MakeoverSceneTest, PhotoSavesAndSharesOnlyThisOpeningsPhoto) {
     EXPECT_FALSE(engine::Log::Contains("Screenshot saved!"));
     engine.StepSeconds(1.1f);
     ASSERT_TRUE(popup.HasPhoto());
+    // The popup's own buttons were hidden for the capture and are back.
+    EXPECT_TRUE(Object("SaveButton")->ActiveSelf());
     Click("SaveButton");
     EXPECT_EQ(Count("makeover_photo_save"), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "Pictures" / "Vestique"), {}), 1);
@@ -275,6 +277,10 @@ TEST_F(MakeoverSceneTest, ResetRestoresTheDefaultOutfitOnlyAtFirst) {
     EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), "Dress/Dress05") << "the try-on map is kept";
     engine.StepSeconds(3.5f);
     EXPECT_FLOAT_EQ(Object("SetDefaultButton")->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_FALSE(Object("SetDefaultButton")->ActiveSelf());
+    // A photo afterwards leaves it gone.
+    Click("TakePhotoButton");
+    engine.StepSeconds(1.1f);
     EXPECT_FALSE(Object("SetDefaultButton")->ActiveSelf());
 }
 

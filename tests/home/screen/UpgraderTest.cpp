@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/CutoutMask.h"
+#include "engine/ui/CutoutOverlay.h"
 #include "foundation/core/EffectTMPUI.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
@@ -101,6 +102,7 @@ TEST_F(UpgraderTest, MakeoverTutorialWalksBodyFaceAndTheMakeoverButton) {
         Find<engine::CutoutMask>("TutorialSelfCare/UnmaskedPanel/Unmask").GetTransform());
     auto& bodyButton = dynamic_cast<engine::RectTransform&>(Object("UpgradeBodyButton")->GetTransform());
     EXPECT_NEAR(mask.Position().x, bodyButton.Position().x, 0.5f);
+    EXPECT_TRUE(Find<engine::CutoutOverlay>("TutorialSelfCare/UnmaskedPanel").raycastTarget);
 
     Find<engine::Button>("UpgradeBodyButton").Click();
     EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 2);
@@ -124,6 +126,26 @@ TEST_F(UpgraderTest, MakeoverTutorialWalksBodyFaceAndTheMakeoverButton) {
     // The makeover click takes the spotlight away.
     Find<engine::Button>("SelfCareButton").Click();
     EXPECT_FALSE(Object("TutorialSelfCare/UnmaskedPanel")->ActiveSelf());
+}
+
+TEST_F(UpgraderTest, ShortOfCoinsTheTutorialSpotlightsTheVideoButtonItShows) {
+    ResourcesManager::SetCoin(100);
+    Enter(3);
+    engine.StepSeconds(0.8f);
+    auto& mask = dynamic_cast<engine::RectTransform&>(
+        Find<engine::CutoutMask>("TutorialSelfCare/UnmaskedPanel/Unmask").GetTransform());
+    auto& video = dynamic_cast<engine::RectTransform&>(Object("UpgradeBodyAdsButton")->GetTransform());
+    EXPECT_TRUE(video.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Object("UpgradeBodyButton")->ActiveSelf());
+    EXPECT_NEAR(mask.Position().x, video.Position().x, 0.5f);
+    EXPECT_NEAR(mask.Size().x, video.Size().x, 0.5f);
+    // A video may never be ready: over a video button the overlay dims but lets the home be used.
+    EXPECT_FALSE(Find<engine::CutoutOverlay>("TutorialSelfCare/UnmaskedPanel").raycastTarget);
+    Find<engine::Button>("UpgradeBodyAdsButton").Click();
+    engine.StepSeconds(0.8f);
+    auto& faceVideo = dynamic_cast<engine::RectTransform&>(Object("SkinCareAdsButton")->GetTransform());
+    EXPECT_NEAR(mask.Position().x, faceVideo.Position().x, 0.5f);
+    EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 2);
 }
 
 TEST_F(UpgraderTest, InfoPopupShowsBothBonusesAndClosesThroughItsInterstitial) {
