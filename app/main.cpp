@@ -13,6 +13,7 @@
 #include "engine/device/AppFolders.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/ImmediateGuiPass.h"
 #include "platform/window/SimulatedAdScreen.h"
 
@@ -82,5 +83,11 @@ int main(int argc, char** argv) {
                          }
                      }).Run();
     // What was asked for on the command line and failed shows in the exit status.
-    return code != 0 || saveFolderUsable ? code : kFailed;
+    if (code != 0) return code;
+    if (const int failed = engine::Resources::FailedLoads(); failed > 0) {
+        engine::Log::Error(std::to_string(failed) + " data asset(s) could not be read from " + options.dataDir +
+                           " (see the errors above)");
+        return kFailed;
+    }
+    return saveFolderUsable ? 0 : kFailed;
 }

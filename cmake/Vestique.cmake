@@ -19,10 +19,14 @@ function(vestique_library name)
 endfunction()
 
 # One test binary per area under tests/<area>, labelled with the area.
-# Shared test helpers live in tests/support and are compiled into every binary.
+# Shared test helpers live in tests/support and are compiled into every binary. EXCLUDE names
+# subfolders that are built as targets of their own.
 function(vestique_tests area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${area}/${sub}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()

@@ -1,6 +1,7 @@
 #include "ads/samples/AdSampleScene.h"
 
 #include "ads/samples/TestAds.h"
+#include "ads/views/AdViewParts.h"
 #include "ads/views/nqtoolkit/NativeAdPanel.h"
 #include "ads/views/rkmobileads/NativeAdPanel.h"
 #include "engine/core/Engine.h"
@@ -23,18 +24,12 @@ engine::GameObject& MakeCanvas(engine::Engine& engine, const AdSampleLook& look)
     auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
     scaler.referenceResolution = AdSampleLook::REFERENCE;
     scaler.matchWidthOrHeight = 0.5f;
-    engine::GameObject& backdrop = engine.CreateObject<engine::RectTransform>("Background", &canvas.GetTransform());
-    dynamic_cast<engine::RectTransform&>(backdrop.GetTransform()).StretchToParent();
-    backdrop.AddComponent<engine::Image>().color = look.backdrop;
-    engine::GameObject& title = engine.CreateObject<engine::RectTransform>("Title", &canvas.GetTransform());
-    auto& titleRect = dynamic_cast<engine::RectTransform&>(title.GetTransform());
-    titleRect.SetSizeDelta({kTitleWidth, static_cast<float>(look.titleFont) * 2});
-    titleRect.SetAnchoredPosition(look.titlePosition);
-    auto& label = title.AddComponent<engine::Label>();
-    label.SetText("Ad sample: simulated networks");
-    label.fontSize = look.titleFont;
-    label.color = look.titleInk;
-    label.raycastTarget = false;
+    engine::RectTransform& backdrop = AdViewParts::Rect("Background", canvas.GetTransform(), {}, {});
+    backdrop.StretchToParent();
+    backdrop.GetGameObject().AddComponent<engine::Image>().color = look.backdrop;
+    AdViewParts::Text("Title", canvas.GetTransform(), {kTitleWidth, static_cast<float>(look.titleFont) * 2},
+                      look.titlePosition, look.titleFont, look.titleInk)
+        .SetText("Ad sample: simulated networks");
     return canvas;
 }
 

@@ -1,41 +1,21 @@
+#include "ads/samples/Implementation.h"
+
+#include <iterator>
 #include <string>
 
-#include "ads/samples/Implementation.h"
+#include "ads/views/AdViewParts.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace NqToolKit {
 
 namespace {
 
-engine::RectTransform& MakeRect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                engine::Vector2 position) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Label& MakeLabel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                         engine::Vector2 position, const std::string& text, int fontSize, const engine::Color& ink) {
-    auto& label = MakeRect(name, parent, size, position).GetGameObject().AddComponent<engine::Label>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = ink;
-    label.raycastTarget = false;
-    return label;
-}
-
 engine::Button& MakeButton(const std::string& name, const std::string& text, engine::Transform& parent,
                            engine::Vector2 position, const Implementation::Look& look) {
-    engine::RectTransform& rect = MakeRect(name, parent, look.buttonSize, position);
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.color = look.buttonFill;
-    auto& button = rect.GetGameObject().AddComponent<engine::Button>();
-    button.targetGraphic = &image;
-    MakeLabel("Text", rect, look.buttonSize, {}, text, look.fontSize, engine::Color::White());
+    engine::Button& button = AdViewParts::Button(name, parent, look.buttonSize, position, look.buttonFill);
+    AdViewParts::Text("Text", button.GetTransform(), look.buttonSize, {}, look.fontSize, engine::Color::White())
+        .SetText(text);
     return button;
 }
 
@@ -46,8 +26,10 @@ Implementation& Implementation::Build(engine::Transform& parent, const Look& loo
     dynamic_cast<engine::RectTransform&>(object.GetTransform()).StretchToParent();
     object.SetActive(false);
     Implementation& sample = object.AddComponent<Implementation>();
-    sample.coinsText = MakeLabel("CoinsText", object.GetTransform(), {600, 80}, look.coinsPosition, "0",
-                                 look.fontSize + 10, look.ink);
+    engine::Label& coins = AdViewParts::Text("CoinsText", object.GetTransform(), {600, 80}, look.coinsPosition,
+                                             look.fontSize + 10, look.ink);
+    coins.SetText("0");
+    sample.coinsText = coins;
 
     struct Entry {
         const char* name;

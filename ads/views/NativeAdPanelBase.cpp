@@ -1,7 +1,6 @@
 #include "ads/views/NativeAdPanelBase.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "ads/front/Advertisements.h"
 #include "engine/core/Transform.h"
@@ -75,7 +74,7 @@ void NativeAdPanelBase::Init() {
     if (!currentData) return;
     try {
         Fill(*currentData);
-    } catch (const std::exception&) {
+    } catch (...) {
         // A fill that fails leaves the panel as far as it got.
     }
 }

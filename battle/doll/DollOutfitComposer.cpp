@@ -29,10 +29,21 @@ DollOutfitComposer::DollOutfitComposer(const Outfit& outfit)
       skirtSkin(outfit.skirt) {}
 
 void DollOutfitComposer::Start() {
-    if (characterSkin) return;
+    // A doll dressed before its start got its body and underwear with that first dress.
+    if (characterSkin || firstDressed_) return;
+    firstDressed_ = true;
     UpdateCharacterSkin();
     UpdateCombinedSkin();
     // The very first composition shows no underwear; the next change brings it in.
+    underWareTop = CatalogueUnderwearTop();
+    underWareBot = CatalogueUnderwearBot();
+}
+
+void DollOutfitComposer::FirstDress() {
+    if (firstDressed_) return;
+    firstDressed_ = true;
+    if (!characterSkin) UpdateCharacterSkin();
+    // Before the piece's own rules, which may take the underwear off again.
     underWareTop = CatalogueUnderwearTop();
     underWareBot = CatalogueUnderwearBot();
 }

@@ -61,6 +61,8 @@ protected:
     static std::string* PickSlot(EquipmentType equipmentType, const WardrobeSlots& slots);
     // Every slot that clashes with the one put on becomes empty.
     void ClearClashes(EquipmentType equipmentType);
+    // The body and the underwear names, the first time the doll is dressed (also before its start).
+    void FirstDress();
     static std::string CatalogueUnderwearTop();
     static std::string CatalogueUnderwearBot();
     void LogError(const std::string& message) const;
@@ -71,4 +73,5 @@ private:
 
     std::set<std::string> reportedMissing_;
     bool reportedNoSkeleton_ = false;
+    bool firstDressed_ = false;
 };

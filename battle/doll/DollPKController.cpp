@@ -252,10 +252,7 @@ void DollPKController::SpeedUp() {
 }
 
 void DollPKController::Later(float seconds, std::function<void(DollPKController&)> action) {
-    const engine::WeakRef<DollPKController> self(this);
-    DelayCall::Call(seconds, [self, action = std::move(action)] {
-        if (DollPKController* doll = self.Get()) action(*doll);
-    });
+    DelayCall::Call(*this, seconds, [this, action = std::move(action)] { action(*this); });
 }
 
 void DollPKController::PlaySwitchOutfitEffect() {
@@ -274,3 +271,7 @@ void DollPKController::StartCatwalk() {
 }
 
 void DollPKController::Report(const std::string& message) const { engine::Log::Error("[" + TypeName() + "] " + message); }
+
+void DollPKController::ShowWinLight() {
+    if (engine::GameObject* light = Need(winLight, "winner's light")) light->SetActive(true);
+}

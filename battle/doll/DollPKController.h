@@ -73,6 +73,7 @@ public:
     // Fades the doll out (the loser).
     void InActive() override;
     void PlayEffectText(Appropriateness appropriateness) override;
+    void ShowWinLight() override;
     void ShowEmoji() override;
     void HideEmoji() override;
     void SetPose(const std::string& animationName) override;

@@ -24,6 +24,7 @@ MixAndMatchDoll::MixAndMatchDoll() : DollOutfitComposer(kStartingOutfit) {}
 
 void MixAndMatchDoll::Equip(const std::string& itemSkin, EquipmentType equipmentType) {
     if (!IsKnownSlot(equipmentType)) return;
+    FirstDress();
     ShowOnSlots(itemSkin, equipmentType);
     UpdateCombinedSkin();
 }

@@ -17,6 +17,7 @@ const DollOutfitComposer::Outfit kBareOutfit{"default", "default", "default", "d
 MixAndMatchDollSelfCare::MixAndMatchDollSelfCare() : DollOutfitComposer(kBareOutfit) {}
 
 void MixAndMatchDollSelfCare::Apply(const std::string& itemSkin, EquipmentType equipmentType) {
+    FirstDress();
     switch (equipmentType) {
         case E::Top: EquipTop(itemSkin); break;
         case E::Pant: EquipBot(itemSkin); break;
@@ -30,6 +31,7 @@ void MixAndMatchDollSelfCare::Apply(const std::string& itemSkin, EquipmentType e
 }
 
 void MixAndMatchDollSelfCare::EquipTop(const std::string& itemSkin) {
+    FirstDress();
     clothesSkin = itemSkin;
     underWareTop = ValidEquip(itemSkin) ? CatalogueUnderwearTop() : std::string();
     ClearClashes(E::Top);
@@ -37,6 +39,7 @@ void MixAndMatchDollSelfCare::EquipTop(const std::string& itemSkin) {
 }
 
 void MixAndMatchDollSelfCare::EquipBot(const std::string& itemSkin) {
+    FirstDress();
     pantsSkin = itemSkin;
     ClearClashes(E::Pant);
     underWareBot = ValidEquip(itemSkin) ? CatalogueUnderwearBot() : std::string();
@@ -45,6 +48,7 @@ void MixAndMatchDollSelfCare::EquipBot(const std::string& itemSkin) {
 }
 
 void MixAndMatchDollSelfCare::EquipSkirt(const std::string& itemSkin) {
+    FirstDress();
     skirtSkin = itemSkin;
     if (ValidEquip(itemSkin)) return;
     ClearClashes(E::Skirt);
@@ -53,6 +57,7 @@ void MixAndMatchDollSelfCare::EquipSkirt(const std::string& itemSkin) {
 }
 
 void MixAndMatchDollSelfCare::EquipDress(const std::string& itemSkin) {
+    FirstDress();
     dressSkin = itemSkin;
     if (ValidEquip(itemSkin)) return;
     ClearClashes(E::Dress);

@@ -16,6 +16,15 @@ struct BattleServices {
 
     // Without a bridge the completion runs at once, as when no interstitial is ready.
     static void ShowInterstitial(const std::string& placement, std::function<void()> onCompleted);
+    // The completion runs only when the reward is earned; without a bridge no reward is paid (logged).
+    static void ShowRewarded(const std::string& placement, std::function<void()> onEarned);
+    // The analytics front, when the toolkit runs.
+    static void LogEvent(const std::string& eventName);
+    static void LogEvent(const std::string& eventName, const std::string& param, int value);
+    static void LogEvent(const std::string& eventName, const std::string& param, const std::string& value);
+    static void Funnel(const std::string& checkpoint);
+    // Coins earned in the open level record, then its end with the result.
+    static void LevelEnd(bool win, int coinsIn);
     // Without a scene changer the engine loads the scene.
     static void LoadScene(const std::string& sceneName);
     static void ShowLoadingOverlay();

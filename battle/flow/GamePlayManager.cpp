@@ -6,6 +6,7 @@
 #include "battle/flow/GameConfig.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/flow/TopicBase.h"
+#include "battle/popups/TutorialPK.h"
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
@@ -35,6 +36,22 @@ void LogLoadingStart() {
 }  // namespace
 
 GamePlayManager* GamePlayManager::Instance() { return InstanceSlot(); }
+
+void GamePlayManager::Wire(const Wiring& wiring) {
+    gamePlayUI = wiring.gamePlayUI;
+    gameLevelManager = wiring.gameLevelManager;
+    dollPlayer = wiring.dollPlayer;
+    playerTargetPoint = wiring.playerTargetPoint;
+    PlayerPkController = wiring.PlayerPkController;
+    opponent = wiring.opponent;
+    opponentTargetPoint = wiring.opponentTargetPoint;
+    PkOpponentController = wiring.PkOpponentController;
+    centerPoint = wiring.centerPoint;
+    likeEmoji = wiring.likeEmoji;
+    cameraController = wiring.cameraController;
+    tutorialPk = wiring.tutorialPk;
+    services = wiring.services;
+}
 
 void GamePlayManager::OnCreate() {
     InstanceSlot() = this;
@@ -118,30 +135,28 @@ void GamePlayManager::PlayerTryOn(const DollSkin& skin) { Player().TryOn(skin.ar
 
 void GamePlayManager::PlayerEquip(const DollSkin&) {}
 
+// The end of the catwalk: the judges' close-up, the stored pose, then the special item or the judging.
 void GamePlayManager::PlayerCompleteCatwalk() {
     DebugExtensions::Log(*this, "PlayerCompleteCatwalk");
-    const std::string pose = PlayerPrefsData::CurrentPose();
-    engine::WeakRef<GamePlayManager> self = this;
+    _storedPose = PlayerPrefsData::CurrentPose();
     auto sequence = engine::Tweens::CreateSequence(*this);
-    sequence->InsertCallback(0.0f, [self] {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        battle->RegisterActionHidePopupPoseSelector();
-        battle->SwitchCameraToPlayer(true);
-        battle->Player().PlayAnimation(AnimationType::Idle, 0, true);
-    });
-    sequence->InsertCallback(0.5f, [self, pose] {
-        if (GamePlayManager* battle = self.Get()) battle->PlayPoseStep(pose);
-    });
-    sequence->InsertCallback(pose.empty() ? 0.5f : 2.0f, [self] {
-        if (GamePlayManager* battle = self.Get()) battle->CloseCatwalk();
-    });
+    sequence->SetOwner(*this);
+    sequence->InsertCallback(Timetable::FaceTheJudges, Step(&GamePlayManager::FaceTheJudges));
+    sequence->InsertCallback(Timetable::ShowPose, Step(&GamePlayManager::ShowPose));
+    sequence->InsertCallback(_storedPose.empty() ? Timetable::CloseCatwalkWithoutPose : Timetable::CloseCatwalkAfterPose,
+                             Step(&GamePlayManager::CloseCatwalk));
 }
 
-void GamePlayManager::PlayPoseStep(const std::string& pose) {
+void GamePlayManager::FaceTheJudges() {
+    RegisterActionHidePopupPoseSelector();
+    SwitchCameraToPlayer(true);
+    Player().PlayAnimation(AnimationType::Idle, 0, true);
+}
+
+void GamePlayManager::ShowPose() {
     Player().ShowEmoji();
-    if (pose.empty()) return;
-    Player().SetPose(pose);
+    if (_storedPose.empty()) return;
+    Player().SetPose(_storedPose);
     Player().AddAnimation(AnimationType::Idle, 0, true);
     // One of the first poses' sounds, whichever pose is stored.
     const auto& poses = Poses();
@@ -171,55 +186,57 @@ void GamePlayManager::CloseCatwalk() {
 void GamePlayManager::RegisterActionHidePopupPoseSelector() {
     EventDispatcher& bus = EventDispatcher::Instance();
     bus.RemoveAllListener(EventID::HidePoseSelector);
-    engine::WeakRef<GamePlayManager> self = this;
-    _actionHidePopupPoseSelector = EventCallback([self](const std::any&) {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        battle->Later(1.0f, &GamePlayManager::OpponentCompleteCatwalk);
-        DelayCall::Call(2.0f, [self] {
-            if (GamePlayManager* later = self.Get()) later->Player().PlayAnimation(AnimationType::Idle, 0, true);
-        });
-    });
+    // Removed from the bus when the battle goes.
+    _actionHidePopupPoseSelector = EventCallback([this](const std::any&) { OnPoseSelectorHidden(); });
     bus.RegisterListener(EventID::HidePoseSelector, _actionHidePopupPoseSelector);
 }
 
+void GamePlayManager::OnPoseSelectorHidden() {
+    Later(Timetable::OpponentCatwalk, &GamePlayManager::OpponentCompleteCatwalk);
+    Later(Timetable::PlayerIdle, &GamePlayManager::PlayerIdle);
+}
+
+void GamePlayManager::PlayerIdle() { Player().PlayAnimation(AnimationType::Idle, 0, true); }
+
+// The opponent's pose before the judges.
 void GamePlayManager::OpponentCompleteCatwalk() {
-    engine::WeakRef<GamePlayManager> self = this;
     auto sequence = engine::Tweens::CreateSequence(*this);
-    sequence->InsertCallback(0.0f, [self] {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        battle->SwitchCameraToOpponent(true);
-        battle->Rival().PlayAnimation(AnimationType::Idle, 0, true);
-    });
-    sequence->InsertCallback(1.0f, [self] {
-        if (GamePlayManager* battle = self.Get()) battle->Rival().ShowEmoji();
-    });
-    sequence->InsertCallback(1.5f, [self] {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        const auto& poses = Poses();
-        if (poses.empty()) {
-            DebugExtensions::LogError(*battle, "No pose in the catalogue for the opponent");
-            return;
-        }
-        const PoseData& pose = poses[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(poses.size())))];
-        PlaySound(pose.sfxName);
-        battle->Rival().SetPose(pose.animationName);
-    });
-    sequence->InsertCallback(3.0f, [self] {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        battle->Rival().HideEmoji();
-        battle->Rival().AddAnimation(AnimationType::Idle, 0, true);
-        battle->OpponentPosing();
-    });
+    sequence->SetOwner(*this);
+    sequence->InsertCallback(Timetable::OpponentFacesTheJudges, Step(&GamePlayManager::OpponentFacesTheJudges));
+    sequence->InsertCallback(Timetable::OpponentEmoji, Step(&GamePlayManager::OpponentShowsEmoji));
+    sequence->InsertCallback(Timetable::OpponentPose, Step(&GamePlayManager::OpponentPoses));
+    sequence->InsertCallback(Timetable::OpponentPosed, Step(&GamePlayManager::OpponentPosed));
+}
+
+void GamePlayManager::OpponentFacesTheJudges() {
+    SwitchCameraToOpponent(true);
+    Rival().PlayAnimation(AnimationType::Idle, 0, true);
+}
+
+void GamePlayManager::OpponentShowsEmoji() { Rival().ShowEmoji(); }
+
+void GamePlayManager::OpponentPoses() {
+    const auto& poses = Poses();
+    if (poses.empty()) {
+        DebugExtensions::LogError(*this, "No pose in the catalogue for the opponent");
+        return;
+    }
+    const PoseData& pose = poses[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(poses.size())))];
+    PlaySound(pose.sfxName);
+    Rival().SetPose(pose.animationName);
+}
+
+void GamePlayManager::OpponentPosed() {
+    Rival().HideEmoji();
+    Rival().AddAnimation(AnimationType::Idle, 0, true);
+    OpponentPosing();
 }
 
 void GamePlayManager::SetMovingX(bool movingX) {
     if (CentrePoint* centre = centrePointManager.Get()) centre->movingX = movingX;
 }
 
+// The judging walk: the opponent to its mark and its marks, then the player to hers and hers.
 void GamePlayManager::OpponentPosing() {
     if (_opponentIsPosing) return;
     _opponentIsPosing = true;
@@ -231,42 +248,36 @@ void GamePlayManager::OpponentPosing() {
         DebugExtensions::LogError(*this, "No target point for the opponent");
         target = &GetTransform();
     }
-    engine::WeakRef<GamePlayManager> self = this;
-    Rival().OnPosing(*target, [self] {
-        GamePlayManager* battle = self.Get();
-        ::GamePlayUI* ui = battle ? battle->gamePlayUI.Get() : nullptr;
-        if (!ui) return;
-        ui->ShowScore(battle->opponentScoreGroup, [self] {
-            GamePlayManager* later = self.Get();
-            if (!later) return;
-            later->SetMovingX(false);
-            later->PlayerPosing();
-        });
-    });
+    Rival().OnPosing(*target, Step(&GamePlayManager::ShowOpponentScore));
+}
+
+void GamePlayManager::ShowOpponentScore() {
+    if (::GamePlayUI* ui = gamePlayUI.Get()) ui->ShowScore(opponentScoreGroup, Step(&GamePlayManager::OpponentScoreShown));
+}
+
+void GamePlayManager::OpponentScoreShown() {
+    SetMovingX(false);
+    PlayerPosing();
 }
 
 void GamePlayManager::PlayerPosing() {
     SwitchCameraToPlayer(false);
     if (CentrePoint* centre = centrePointManager.Get()) centre->SetFollowPlayer();
-    engine::WeakRef<GamePlayManager> self = this;
-    DelayCall::Call(1.0f, [self] {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        battle->SetMovingX(true);
-        engine::Transform* target = battle->playerTargetPoint.Get();
-        if (!target) {
-            DebugExtensions::LogError(*battle, "No target point for the player");
-            target = &battle->GetTransform();
-        }
-        battle->Player().OnPosing(*target, [self] {
-            GamePlayManager* posed = self.Get();
-            ::GamePlayUI* ui = posed ? posed->gamePlayUI.Get() : nullptr;
-            if (!ui) return;
-            ui->ShowScore(posed->playerScoreGroup, [self] {
-                if (GamePlayManager* later = self.Get()) later->FinishEnd();
-            });
-        });
-    });
+    Later(Timetable::PlayerWalk, &GamePlayManager::WalkToTheJudges);
+}
+
+void GamePlayManager::WalkToTheJudges() {
+    SetMovingX(true);
+    engine::Transform* target = playerTargetPoint.Get();
+    if (!target) {
+        DebugExtensions::LogError(*this, "No target point for the player");
+        target = &GetTransform();
+    }
+    Player().OnPosing(*target, Step(&GamePlayManager::ShowPlayerScore));
+}
+
+void GamePlayManager::ShowPlayerScore() {
+    if (::GamePlayUI* ui = gamePlayUI.Get()) ui->ShowScore(playerScoreGroup, Step(&GamePlayManager::FinishEnd));
 }
 
 void GamePlayManager::FinishEnd() {
@@ -280,24 +291,23 @@ void GamePlayManager::EndGame() {
     _endGame = true;
     Player().Judge();
     Rival().Judge();
-    engine::WeakRef<GamePlayManager> self = this;
-    DelayCall::Call(EndDelaySeconds, [self] {
-        GamePlayManager* battle = self.Get();
-        if (!battle) return;
-        battle->SwitchCameraToPlayer(false);
-        const std::string attack = PlayerPrefsData::CurrentAttack();
-        if (battle->IsWin() && !attack.empty()) {
-            battle->WinWithAttack(attack);
-        } else if (battle->IsWin()) {
-            battle->Player().PlayAnimation(AnimationType::Dance, 0, true);
-            battle->ShowEndPopup(true);
-        } else {
-            battle->ShowEndPopup(false);
-            battle->Rival().SetDollActive(false);
-            battle->Player().PlayAnimation(AnimationType::Cry, 0, true);
-            PlaySound("Crying_sfx");
-        }
-    });
+    Later(Timetable::Verdict, &GamePlayManager::Verdict);
+}
+
+void GamePlayManager::Verdict() {
+    SwitchCameraToPlayer(false);
+    const std::string attack = PlayerPrefsData::CurrentAttack();
+    if (IsWin() && !attack.empty()) {
+        WinWithAttack(attack);
+    } else if (IsWin()) {
+        Player().PlayAnimation(AnimationType::Dance, 0, true);
+        ShowEndPopup(true);
+    } else {
+        ShowEndPopup(false);
+        Rival().SetDollActive(false);
+        Player().PlayAnimation(AnimationType::Cry, 0, true);
+        PlaySound("Crying_sfx");
+    }
 }
 
 // The end popup waits for the attack's hit event (Hit).
@@ -335,7 +345,7 @@ bool GamePlayManager::GetBoolShowIdol() const {
 
 engine::Routine GamePlayManager::WaitForIdolCalling() {
     while (gamePlayUI && gamePlayUI->IsBannerCityActive()) co_await engine::NextFrame{};
-    co_await engine::WaitSeconds{IdolWaitSeconds};
+    co_await engine::WaitSeconds{Timetable::IdolWait};
     ::GamePlayUI* ui = gamePlayUI.Get();
     if (GetBoolShowIdol()) {
         if (ui) ui->ShowPopupIdolCalling();
@@ -357,7 +367,7 @@ void GamePlayManager::MakePerfect() {}
 void GamePlayManager::LoadMain(const std::string& position) {
     BattleServices::ShowLoadingOverlay();
     BattleServices::ShowInterstitial(position, [] {
-        DelayCall::Call(ExitDelaySeconds, [] { BattleServices::LoadScene(BattleServices::MainScene); });
+        DelayCall::Call(Timetable::Exit, [] { BattleServices::LoadScene(BattleServices::MainScene); });
     });
 }
 
@@ -365,7 +375,7 @@ void GamePlayManager::Replay() {
     LogLoadingStart();
     const BattleServices exits = services;
     BattleServices::ShowInterstitial(ReplayPlacement, [exits] {
-        DelayCall::Call(ExitDelaySeconds, [exits] { exits.ShowFindOpponent(false); });
+        DelayCall::Call(Timetable::Exit, [exits] { exits.ShowFindOpponent(false); });
     });
 }
 
@@ -388,8 +398,12 @@ void GamePlayManager::StopAll() { Player().StopAll(); }
 void GamePlayManager::PlaySound(const std::string& soundName) { AssetsManager::PlaySound2D(soundName); }
 
 void GamePlayManager::Later(float seconds, void (GamePlayManager::*action)()) {
+    DelayCall::Call(*this, seconds, [this, action] { (this->*action)(); });
+}
+
+std::function<void()> GamePlayManager::Step(void (GamePlayManager::*step)()) {
     engine::WeakRef<GamePlayManager> self = this;
-    DelayCall::Call(seconds, [self, action] {
-        if (GamePlayManager* battle = self.Get()) (battle->*action)();
-    });
+    return [self, step] {
+        if (GamePlayManager* battle = self.Get()) (battle->*step)();
+    };
 }

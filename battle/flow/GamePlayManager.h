@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "foundation/core/EventCallback.h"
 
 class GamePlayUI;
+class TutorialPK;
 
 // The controller of one PK battle, at the centre of the battle scene: sets the battle up, lets the
 // dolls walk while the topic triggers open the pickers, runs the poses and the judging, decides the
@@ -37,10 +39,30 @@ class GamePlayManager : public engine::Component,
                         public IStageBattle,
                         public IDollHost {
 public:
-    static constexpr float IdolWaitSeconds = 0.1f;
-    static constexpr float ExitDelaySeconds = 0.3f;
-    static constexpr float EndDelaySeconds = 0.2f;
-    static constexpr float PosingSeconds = 1.5f;
+    // The battle's timetable, in seconds of scaled game time from the start of each phase.
+    struct Timetable {
+        // The end of the catwalk, from the end trigger.
+        static constexpr float FaceTheJudges = 0.0f;
+        static constexpr float ShowPose = 0.5f;
+        static constexpr float CloseCatwalkAfterPose = 2.0f;
+        static constexpr float CloseCatwalkWithoutPose = 0.5f;
+        // From each closing of the pose selector.
+        static constexpr float OpponentCatwalk = 1.0f;
+        static constexpr float PlayerIdle = 2.0f;
+        // The opponent's pose.
+        static constexpr float OpponentFacesTheJudges = 0.0f;
+        static constexpr float OpponentEmoji = 1.0f;
+        static constexpr float OpponentPose = 1.5f;
+        static constexpr float OpponentPosed = 3.0f;
+        // The player's judging walk starts this long after the opponent's marks.
+        static constexpr float PlayerWalk = 1.0f;
+        // From the end to the verdict's scene.
+        static constexpr float Verdict = 0.2f;
+        // The walk starts this long after the theme banner has gone.
+        static constexpr float IdolWait = 0.1f;
+        // From the interstitial's close to leaving the battle.
+        static constexpr float Exit = 0.3f;
+    };
     static constexpr int PoseSoundChoices = 3;
     static constexpr const char* ReplayPlacement = "inter_pk_lose_continue";
 
@@ -62,8 +84,27 @@ public:
     engine::WeakRef<engine::GameObject> likeEmoji;
     engine::WeakRef<CentrePoint> centrePointManager;
     engine::WeakRef<CameraController> cameraController;
+    engine::WeakRef<TutorialPK> tutorialPk;
     CustomDictionary<EquipmentType, std::string> CurrentEquips;
     BattleServices services;
+
+    // Everything the scene hands the controller.
+    struct Wiring {
+        ::GamePlayUI* gamePlayUI = nullptr;
+        GameLevelManager* gameLevelManager = nullptr;
+        engine::Transform* dollPlayer = nullptr;
+        engine::Transform* playerTargetPoint = nullptr;
+        IPlayerDoll* PlayerPkController = nullptr;
+        engine::Transform* opponent = nullptr;
+        engine::Transform* opponentTargetPoint = nullptr;
+        IOpponentDoll* PkOpponentController = nullptr;
+        engine::Transform* centerPoint = nullptr;
+        engine::GameObject* likeEmoji = nullptr;
+        CameraController* cameraController = nullptr;
+        TutorialPK* tutorialPk = nullptr;
+        BattleServices services{};
+    };
+    void Wire(const Wiring& wiring);
 
     void OnCreate() override;
     void Start() override;
@@ -124,10 +165,26 @@ public:
 private:
     // Every scene component that talks back to the battle is bound to it.
     void BindScene();
-    void PlayPoseStep(const std::string& pose);
+    // The named steps of the timetable.
+    void FaceTheJudges();
+    void ShowPose();
     void CloseCatwalk();
+    void OnPoseSelectorHidden();
+    void PlayerIdle();
+    void OpponentFacesTheJudges();
+    void OpponentShowsEmoji();
+    void OpponentPoses();
+    void OpponentPosed();
+    void ShowOpponentScore();
+    void OpponentScoreShown();
+    void WalkToTheJudges();
+    void ShowPlayerScore();
+    void Verdict();
     void WinWithAttack(const std::string& attack);
     void FinishEnd();
+    // A step of this battle as a callback; a step handed to another component does nothing once
+    // the battle has gone.
+    std::function<void()> Step(void (GamePlayManager::*step)());
     void SetMovingX(bool movingX);
     void SwitchCamera(engine::Transform* target, bool isJudge);
     void ShowEndPopup(bool isWin);
@@ -135,6 +192,7 @@ private:
     void Later(float seconds, void (GamePlayManager::*action)());
 
     EventCallback _actionHidePopupPoseSelector;
+    std::string _storedPose;
     std::array<std::string, 4> _musicsName{"Pk_mode1", "Pk_mode2", "Pk_mode3", "Pk_mode4"};
     bool _opponentIsPosing = false;
     bool _endGame = false;

@@ -29,6 +29,28 @@ const BattleServices& NoServices() {
 
 GamePlayManager* GamePlayUI::Battle() const { return GamePlayManager::Instance(); }
 
+void GamePlayUI::Wire(const Wiring& wiring) {
+    canvas = wiring.canvas;
+    canvasBackground = wiring.canvasBackground;
+    popupPicker = wiring.popupPicker;
+    panelLiveStream = wiring.panelLiveStream;
+    scorePopup = wiring.scorePopup;
+    popupMakePerfect = wiring.popupMakePerfect;
+    popupSpecialItem = wiring.popupSpecialItem;
+    popupPoseSelector = wiring.popupPoseSelector;
+    popupAttackSelector = wiring.popupAttackSelector;
+    popupEndGame = wiring.popupEndGame;
+    popupHeartProcess = wiring.popupHeartProcess;
+    popupUnlockNewCity = wiring.popupUnlockNewCity;
+    popupUnlockRank = wiring.popupUnlockRank;
+    popupShowBannerCity = wiring.popupShowBannerCity;
+    popupIdolCalling = wiring.popupIdolCalling;
+    popupRewardRanking = wiring.popupRewardRanking;
+    popupUnlockNewTheme = wiring.popupUnlockNewTheme;
+    popupRankProcess = wiring.popupRankProcess;
+    settingsButton = wiring.settingsButton;
+}
+
 void GamePlayUI::Start() { Setup(); }
 
 std::array<IBattleScreen*, GamePlayUI::ScreenCount> GamePlayUI::Screens() const {
@@ -67,17 +89,16 @@ void GamePlayUI::Setup() {
     Loading();
 }
 
+// The battle's start: the end of loading at 2 s, the theme banner at 2.5 s.
 void GamePlayUI::Loading() {
-    engine::WeakRef<GamePlayUI> self = this;
-    DelayCall::Call(LoadingEndSeconds, [self] {
-        if (!self) return;
-        if (NqToolKit::NqAnalytics* analytics = NqToolKit::NqAnalytics::Instance()) analytics->LoadingEnd();
-        const GamePlayManager* battle = self->Battle();
-        (battle ? battle->services : NoServices()).HideFindOpponent();
-    });
-    DelayCall::Call(BannerSeconds, [self] {
-        if (self) self->ShowBannerCity();
-    });
+    DelayCall::Call(*this, LoadingEndSeconds, [this] { EndLoading(); });
+    DelayCall::Call(*this, BannerSeconds, [this] { ShowBannerCity(); });
+}
+
+void GamePlayUI::EndLoading() {
+    if (NqToolKit::NqAnalytics* analytics = NqToolKit::NqAnalytics::Instance()) analytics->LoadingEnd();
+    const GamePlayManager* battle = Battle();
+    (battle ? battle->services : NoServices()).HideFindOpponent();
 }
 
 void GamePlayUI::SetObjectActive(engine::GameObject* object, bool active) {
@@ -162,10 +183,7 @@ void GamePlayUI::ShowPopupEndGame(bool isWin) {
     if (isWin) {
         if (GamePlayManager* battle = Battle()) battle->Rival().InActive();
     }
-    engine::WeakRef<GamePlayUI> self = this;
-    DelayCall::Call(EndPopupSeconds, [self, isWin] {
-        if (GamePlayUI* ui = self.Get()) ui->OpenEndGame(isWin);
-    });
+    DelayCall::Call(*this, EndPopupSeconds, [this, isWin] { OpenEndGame(isWin); });
 }
 
 void GamePlayUI::OpenEndGame(bool isWin) {
@@ -314,13 +332,9 @@ void GamePlayUI::ApplyAttack(int index, const std::string& animationName, const 
     if (GamePlayManager* battle = Battle()) {
         IPlayerDoll& player = battle->Player();
         player.SetAttack(animationName);
-        engine::WeakRef<GamePlayUI> self = this;
-        DelayCall::Call(player.GetDuration(animationName), [self] {
-            GamePlayUI* ui = self.Get();
-            GamePlayManager* later = ui ? ui->Battle() : nullptr;
-            if (!later) return;
-            later->SwitchCameraToPlayer(false);
-            ui->ShowPopupEndGame(true);
+        DelayCall::Call(*this, player.GetDuration(animationName), [this] {
+            if (GamePlayManager* later = Battle()) later->SwitchCameraToPlayer(false);
+            ShowPopupEndGame(true);
         });
         player.AddAnimation(AnimationType::Dance, 0, true);
     }

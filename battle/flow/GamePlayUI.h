@@ -64,6 +64,30 @@ public:
     IBattleScreen* popupRankProcess = nullptr;
     engine::WeakRef<engine::Button> settingsButton;
 
+    // Everything the scene hands the hub, in the order of its fields.
+    struct Wiring {
+        engine::GameObject* canvas = nullptr;
+        engine::GameObject* canvasBackground = nullptr;
+        IPopupPicker* popupPicker = nullptr;
+        ILiveStreamPanel* panelLiveStream = nullptr;
+        IScorePopup* scorePopup = nullptr;
+        IPopupMakePerfect* popupMakePerfect = nullptr;
+        IPopupSpecialItem* popupSpecialItem = nullptr;
+        IItemSelectorPopup* popupPoseSelector = nullptr;
+        IItemSelectorPopup* popupAttackSelector = nullptr;
+        IPopupEndGame* popupEndGame = nullptr;
+        IPopupHeartProcess* popupHeartProcess = nullptr;
+        IBattleScreen* popupUnlockNewCity = nullptr;
+        IPupupUnlockRank* popupUnlockRank = nullptr;
+        IPopupShowBannerCity* popupShowBannerCity = nullptr;
+        IBattleScreen* popupIdolCalling = nullptr;
+        IBattleScreen* popupRewardRanking = nullptr;
+        IBattleScreen* popupUnlockNewTheme = nullptr;
+        IBattleScreen* popupRankProcess = nullptr;
+        engine::Button* settingsButton = nullptr;
+    };
+    void Wire(const Wiring& wiring);
+
     void Start() override;
     void Setup();
     void Loading();
@@ -119,6 +143,7 @@ public:
 
 private:
     std::array<IBattleScreen*, ScreenCount> Screens() const;
+    void EndLoading();
     void OpenEndGame(bool isWin);
     void ApplyPose(int index, const std::string& animationName);
     void ApplyAttack(int index, const std::string& animationName, const std::string& sfxName);

@@ -9,4 +9,6 @@ class IPlayerDoll : public virtual IDollActor {
 public:
     // The verdict sprite over the doll for a choice.
     virtual void PlayEffectText(Appropriateness appropriateness) = 0;
+    // The winner's light under the doll.
+    virtual void ShowWinLight() {}
 };

@@ -1,6 +1,13 @@
 #include "battle/popups/LoadingPKMode.h"
 
 #include "battle/popups/FindOpponentServices.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/view/UiView.h"
+#include "foundation/ui/SceneUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -28,10 +35,7 @@ void LoadingPKMode::Show(bool usingBG) {
     BaseUI::Show(usingBG);
     if (playerName) playerName->SetText(DataManager::Instance().UserData.PlayerName());
     if (skeleton && skeleton->GetAnimationState()) skeleton->GetAnimationState()->SetAnimation(0, starAnimation, false);
-    engine::WeakRef<LoadingPKMode> self(this);
-    DelayCall::Call(RollDelay, [self] {
-        if (LoadingPKMode* screen = self.Get()) screen->AfterIntro();
-    });
+    DelayCall::Call(*this, RollDelay, [this] { AfterIntro(); });
 }
 
 void LoadingPKMode::AfterIntro() {
@@ -47,10 +51,7 @@ void LoadingPKMode::AfterIntro() {
     }
     _breakCustomUpdate = false;
     CallUpdate();
-    engine::WeakRef<LoadingPKMode> self(this);
-    DelayCall::Call(duration, [self] {
-        if (LoadingPKMode* screen = self.Get()) screen->FixOpponent();
-    });
+    DelayCall::Call(*this, duration, [this] { FixOpponent(); });
 }
 
 void LoadingPKMode::FixOpponent() {
@@ -62,12 +63,9 @@ void LoadingPKMode::FixOpponent() {
 
 void LoadingPKMode::CallUpdate() {
     if (_breakCustomUpdate) return;
-    engine::WeakRef<LoadingPKMode> self(this);
-    DelayCall::Call(RollStep, [self] {
-        LoadingPKMode* screen = self.Get();
-        if (!screen) return;
-        screen->UpdateCustom();
-        screen->CallUpdate();
+    DelayCall::Call(*this, RollStep, [this] {
+        UpdateCustom();
+        CallUpdate();
     });
 }
 
@@ -101,4 +99,25 @@ void LoadingPKMode::Finish(const std::function<void()>& callback) {
     Services().ShowBannerCollap();
     if (callback) callback();
     Inactive();
+}
+
+LoadingPKMode& LoadingPKMode::Build(engine::Engine& engine) {
+    using L = GameplayLook;
+    engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingPKMode", SortingOrder);
+    engine.DontDestroyOnLoad(canvas);
+    canvas.AddComponent<engine::UiView>();
+    engine::Transform& root = canvas.GetTransform();
+    SceneUi::Backdrop("Backdrop", root, {0.3f, 0.12f, 0.35f});
+    auto& screen = canvas.AddComponent<LoadingPKMode>();
+    screen.playerAvatar = &BattleUi::Panel("PlayerAvatar", root, {300, 300}, {-250, 300}, L::Apply, "PlayerAvatar");
+    screen.opponentAvatar = &BattleUi::Panel("OpponentAvatar", root, {300, 300}, {250, 300}, L::Video, "OpponentAvatar");
+    screen.playerName = &BattleUi::Text("PlayerName", root, "", {-250, 90}, L::BodyFont, L::ButtonText);
+    screen.opponentName = &BattleUi::Text("OpponentName", root, "", {250, 90}, L::BodyFont, L::ButtonText);
+    auto& skeleton = BattleUi::Rect("Versus", root, {600, 600}, {0, -300}).GetGameObject().AddComponent<engine::SkeletonGraphic>();
+    skeleton.Initialize(SkeletonPath);
+    screen.skeleton = &skeleton;
+    screen.starAnimation = "Start";
+    screen.endAnimation = "End";
+    canvas.SetActive(false);
+    return screen;
 }

@@ -12,6 +12,10 @@
 #include "engine/ui/Label.h"
 #include "foundation/ui/BaseUI.h"
 
+namespace engine {
+class Engine;
+}
+
 // The find-opponent screen before every PK battle: the player's name, an intro animation, the
 // opponent's name rolled through the bot names and fixed, then the battle scene. It lives across
 // scene loads and gives way to the collapsible banner once the battle is set up.
@@ -19,6 +23,9 @@ class LoadingPKMode : public BaseUI, public IFindOpponentScreen {
 public:
     static constexpr float RollDelay = 1.0f;
     static constexpr float RollStep = 0.05f;
+    // Above the game's screens, below the loading overlay.
+    static constexpr int SortingOrder = 900;
+    static constexpr const char* SkeletonPath = "Skeleton/LoadingPK";
 
     engine::WeakRef<engine::Image> playerAvatar;
     engine::WeakRef<engine::Image> opponentAvatar;
@@ -45,6 +52,9 @@ public:
     void SetRandomOpponent(bool value) override { randomOpponent = value; }
     bool IsActive() const override { return GetGameObject().ActiveSelf(); }
     bool IsRolling() const { return !_breakCustomUpdate; }
+
+    // The persistent screen on its own canvas, hidden.
+    static LoadingPKMode& Build(engine::Engine& engine);
 
 private:
     IFindOpponentServices& Services() const;

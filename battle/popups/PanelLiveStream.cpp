@@ -1,5 +1,10 @@
 #include "battle/popups/PanelLiveStream.h"
 
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -127,4 +132,25 @@ void PanelLiveStream::PlayFx() {
 
 void PanelLiveStream::StopFx() {
     if (fx) fx->GetGameObject().SetActive(false);
+}
+
+PanelLiveStream& PanelLiveStream::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PanelLiveStream", parent);
+    auto& panel = screen.AddComponent<PanelLiveStream>();
+    engine::Transform& root = screen.GetTransform();
+    engine::Image& header = BattleUi::Panel("Header", root, {1000, 220}, {0, 800}, L::Dimmer);
+    header.raycastTarget = false;
+    panel.dayNoTMP = &BattleUi::Text("DayNo", header.GetTransform(), "", {-250, 50}, 44, L::ButtonText);
+    panel.topicTMP = &BattleUi::Text("Topic", header.GetTransform(), "", {250, 50}, 44, L::ButtonText);
+    panel.viewAmountTMP = &BattleUi::Text("ViewAmount", header.GetTransform(), "0", {-250, -50}, 44, L::ButtonText);
+    panel.likeAmountTMP = &BattleUi::Text("LikeAmount", header.GetTransform(), "0", {250, -50}, 44, L::ButtonText);
+    engine::RectTransform& feed = BattleUi::Rect("CommentPK", root, {400, 700}, {-330, 250});
+    auto& comments = feed.GetGameObject().AddComponent<CommentPK>();
+    comments.commentPrefab = &CommentPrefab::Create(feed, "CommentPrefab");
+    comments.parentPrefab = &feed;
+    panel.commentPk = &comments;
+    panel.fx = &BattleUi::Rect("Fx", root, {200, 200}, {380, 500}).GetGameObject().AddComponent<engine::UIParticle>();
+    // Left active: its start opens the battle's level record while the battle sets up.
+    return panel;
 }

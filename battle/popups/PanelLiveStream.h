@@ -56,6 +56,8 @@ public:
     // The PK day as the panel shows it and opens the level record with.
     static int ClampedDay();
 
+    static PanelLiveStream& Build(engine::Transform& parent);
+
 private:
     engine::Routine CountUpLikes();
     ILiveStreamStage& Stage() const;

@@ -1,6 +1,7 @@
 #include "battle/progression/GameCalls.h"
 
 #include "ads/bridge/IAdBridge.h"
+#include "ads/front/Advertisements.h"
 #include "engine/log/Log.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/content/AssetsManager.h"
@@ -72,6 +73,8 @@ void GameCalls::Rewarded(const std::string& placement, std::function<void()> onR
     }
     engine::Log::Warning("[GameCalls] No ad bridge yet: the video " + placement + " is not shown");
 }
+
+void GameCalls::ForceBanner() { Advertisements::Instance().ForceShowBanner(); }
 
 void GameCalls::Toast(const std::string& message) { NotificationPopup::Instance().ShowNotification(message); }
 

@@ -25,6 +25,9 @@ public:
     static void Interstitial(const std::string& placement, std::function<void()> then);
     static void Rewarded(const std::string& placement, std::function<void()> onReward);
 
+    // The makeover keeps the banner on throughout.
+    static void ForceBanner();
+
     static void Toast(const std::string& message);
     static void Sound(const std::string& name);
     static void Click() { Sound("Click_sfx"); }

@@ -25,10 +25,7 @@ void CameraController::Start() {
 
 void CameraController::OverviewCompleted() {
     const float delay = battle_ && battle_->ChangeTheme() ? ChangeThemeDelay : 0.0f;
-    engine::WeakRef<CameraController> self = this;
-    DelayCall::Call(delay, [self] {
-        if (CameraController* controller = self.Get()) controller->TakeOver();
-    });
+    DelayCall::Call(*this, delay, [this] { TakeOver(); });
 }
 
 void CameraController::TakeOver() {

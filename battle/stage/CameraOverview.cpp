@@ -25,6 +25,7 @@ void CameraOverview::Init(engine::Transform* position1, engine::Transform* posit
 void CameraOverview::SetCameraOverview() {
     engine::Transform& self = GetTransform();
     engine::SequenceHandle sequence = engine::Tweens::CreateSequence(self);
+    sequence->SetOwner(*this);
     auto tilt = engine::Tweens::Rotate(self, {TiltAngle, 0.0f, 0.0f}, TiltDuration);
     tilt->SetEase(engine::Ease::Linear);
     sequence->Insert(TiltAt, tilt);
@@ -37,8 +38,8 @@ void CameraOverview::SetCameraOverview() {
     InsertMove(*sequence, HoldAt, _position4, HoldDuration);
     // The callback keeps the length even when an anchor is missing, so the battle still goes on.
     std::function<void()> complete = _onComplete;
-    sequence->InsertCallback(SequenceEnd, [complete] {
-        DelayCall::Call(CompleteDelay, [complete] {
+    sequence->InsertCallback(SequenceEnd, [this, complete] {
+        DelayCall::Call(*this, CompleteDelay, [complete] {
             if (complete) complete();
         });
     });

@@ -12,7 +12,17 @@ std::filesystem::path& Resources::Root() {
     return root;
 }
 
-void Resources::SetDataRoot(std::filesystem::path root) { Root() = std::move(root); }
+std::atomic<int>& Resources::Failures() {
+    static std::atomic<int> failures{0};
+    return failures;
+}
+
+void Resources::SetDataRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+    Failures() = 0;
+}
+
+int Resources::FailedLoads() { return Failures(); }
 
 const std::filesystem::path& Resources::DataRoot() { return Root(); }
 
@@ -28,6 +38,12 @@ bool Resources::Exists(const std::string& path) {
 }
 
 std::optional<nlohmann::json> Resources::Load(const std::string& path) {
+    std::optional<nlohmann::json> asset = Read(path);
+    if (!asset) ++Failures();
+    return asset;
+}
+
+std::optional<nlohmann::json> Resources::Read(const std::string& path) {
     // Resource paths are relative names inside the data folder; anything that climbs out is refused.
     const std::filesystem::path relative(path);
     if (path.empty() || relative.is_absolute()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,9 +17,13 @@ public:
     // The asset, or none with a logged error when it is missing or malformed.
     static std::optional<nlohmann::json> Load(const std::string& path);
     static bool Exists(const std::string& path);
+    // How many loads failed since the data root was set: the run reports a data folder with problems.
+    static int FailedLoads();
 
 private:
     static std::filesystem::path& Root();
+    static std::atomic<int>& Failures();
+    static std::optional<nlohmann::json> Read(const std::string& path);
     static std::filesystem::path FileFor(const std::string& path);
 };
 

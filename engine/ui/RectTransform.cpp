@@ -109,6 +109,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 Rect RectTransform::WorldRect() const { return BoundsOf(GetWorldCorners()); }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& world) const {
+    // Scaled to nothing on an axis, it covers nothing (the inverse would put every point at its pivot).
+    const Vector3 scale = LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     const Vector3 local = InverseTransformPoint(world);
     return GetRect().Contains(local.XY());
 }

@@ -50,7 +50,10 @@ void ScreenshotController::Screenshot(const std::function<void()>& onCompleted) 
 void ScreenshotController::WritePng(const engine::Texture2D& texture) {
     const std::string path = (engine::AppFolders::TemporaryCachePath() / FileNameAt(clock())).string();
     // Only a written file becomes the one saved and shared.
-    if (engine::PngFile::Write(path, texture)) _path = path;
+    if (engine::PngFile::Write(path, texture)) {
+        _path = path;
+        ++_photosWritten;
+    }
 }
 
 void ScreenshotController::OnScreenShot() {

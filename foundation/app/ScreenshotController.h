@@ -34,6 +34,8 @@ public:
 
     // Empty until the first photo is written.
     const std::string& LastPath() const { return _path; }
+    // How many photos have been written so far, so a caller can tell its own photo from an earlier one.
+    int PhotosWritten() const { return _photosWritten; }
     // "Screenshot_Vestique" + local time as yyyy-MM-dd_HH-mm-ss + ".png".
     static std::string FileNameAt(std::chrono::system_clock::time_point time);
     static std::string ShareText(const std::string& storePage);
@@ -43,4 +45,5 @@ private:
     void WritePng(const engine::Texture2D& texture);
 
     std::string _path;
+    int _photosWritten = 0;
 };

@@ -13,8 +13,9 @@ namespace {
 std::int64_t ToInt64(float value, const char* curve) {
     constexpr float limit = 9.2233720368547758e18f;
     if (std::isnan(value)) {
+        // Read as unaffordable rather than free.
         engine::Log::Error(std::string("[SelfCareData] ") + curve + " is not a number");
-        return 0;
+        return std::numeric_limits<std::int64_t>::max();
     }
     if (value >= limit || value <= -limit) {
         engine::Log::Error(std::string("[SelfCareData] ") + curve + " is beyond the 64-bit range");

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-
 #include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 

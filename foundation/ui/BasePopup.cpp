@@ -4,8 +4,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/content/AssetsManager.h"
+#include "foundation/ui/SceneUi.h"
 
 namespace {
 
@@ -15,7 +17,27 @@ std::string TextForm(const engine::Button* button) {
     return button->GetGameObject().Name() + " (" + button->TypeName() + ")";
 }
 
+constexpr engine::Vector2 kBody{860, 700};
+constexpr engine::Vector2 kClose{110, 110};
+
 }  // namespace
+
+engine::GameObject& BasePopup::FrameObject(engine::Transform& parent, const std::string& name) {
+    engine::RectTransform& rect = SceneUi::Rect(name, parent, {});
+    rect.StretchToParent();
+    engine::GameObject& object = rect.GetGameObject();
+    object.SetActive(false);
+    SceneUi::Backdrop("Dim", rect, SceneUi::OverlayDim);
+    SceneUi::Panel("Main", rect, kBody);
+    return object;
+}
+
+void BasePopup::DressFrame() {
+    engine::Transform* body = GetTransform().Find("Main");
+    if (body == nullptr) return;
+    MainObj = &body->GetGameObject();
+    BtnClose = &SceneUi::Button("BtnClose", *body, kClose, {360, 280});
+}
 
 void BasePopup::OnCreate() {
     if (engine::GameObject* body = MainObj.Get()) _originMainScale = body->GetTransform().LocalScale();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +30,20 @@ public:
 protected:
     static void PlayClick();
 
+    // The popup laid out under the parent: hidden, its fields set before its creation hook runs, its
+    // "Main" body on a panel with the close button.
+    template <typename Popup>
+    static Popup& BuildFrame(engine::Transform& parent, const std::string& name) {
+        engine::GameObject& object = FrameObject(parent, name);
+        auto& popup = object.template AddComponent<Popup>();
+        popup.DressFrame();
+        return popup;
+    }
+    engine::Transform& Body() const { return MainObj->GetTransform(); }
+
 private:
+    static engine::GameObject& FrameObject(engine::Transform& parent, const std::string& name);
+    void DressFrame();
     void OnCloseClicked();
 
     engine::Vector3 _originMainScale{1.0f, 1.0f, 1.0f};

@@ -1,15 +1,44 @@
 #include "foundation/ui/LoadingScreen.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/view/UiView.h"
 #include "engine/tween/Tweens.h"
 #include "ads/bridge/IAdBridge.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/BattleDimmer.h"
+#include "foundation/ui/SceneUi.h"
 
 namespace {
 constexpr std::size_t LitIcons = 4;
+constexpr float kIconSize = 90;
+constexpr float kIconStep = 130;
+constexpr float kIconsY = -120;
 }  // namespace
+
+LoadingScreen& LoadingScreen::Build(engine::Engine& engine) {
+    engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingScreen", SortingOrder);
+    engine.DontDestroyOnLoad(canvas);
+    canvas.AddComponent<engine::UiView>();
+    SceneUi::Backdrop("Backdrop", canvas.GetTransform(), SceneUi::LoadingBackdrop);
+    auto& overlay = canvas.AddComponent<LoadingScreen>();
+    overlay.loadingText = &SceneUi::Text("LoadingText", canvas.GetTransform(), "Loading", {0, 60}, 64);
+    for (int index = 0; index < IconCount; ++index) {
+        engine::RectTransform& rect = SceneUi::Rect("Icon" + std::to_string(index), canvas.GetTransform(),
+                                                    {kIconSize, kIconSize});
+        rect.SetAnchoredPosition({(static_cast<float>(index) - (IconCount - 1) / 2.0f) * kIconStep, kIconsY});
+        auto& icon = rect.GetGameObject().AddComponent<engine::Image>();
+        icon.raycastTarget = false;
+        icon.SetPicture(IconOff, {kIconSize, kIconSize});
+        overlay.icons.emplace_back(&icon);
+        overlay.spritesOn.push_back({IconOn});
+        overlay.spritesOff.push_back({IconOff});
+    }
+    canvas.SetActive(false);
+    return overlay;
+}
 
 void LoadingScreen::Start() {
     SetText("Loading");

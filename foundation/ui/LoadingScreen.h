@@ -10,11 +10,23 @@
 #include "foundation/core/Sprite.h"
 #include "foundation/ui/BaseUI.h"
 
+namespace engine {
+class Engine;
+}
+
 // The shared loading overlay: an animated "Loading" label and a row of icons lit in turn. While it
 // shows, the banner ad is hidden.
 class LoadingScreen : public BaseUI {
 public:
     static constexpr float BannerDelay = 0.5f;
+    static constexpr int SortingOrder = 1000;
+    static constexpr int IconCount = 4;
+    static constexpr const char* IconOn = "LoadingIconOn";
+    static constexpr const char* IconOff = "LoadingIconOff";
+
+    // The overlay as the boot scene places it: a persistent, hidden canvas above the game's screens
+    // with a dimmed backdrop, the "Loading" label and a row of icons.
+    static LoadingScreen& Build(engine::Engine& engine);
 
     engine::WeakRef<engine::Label> loadingText;
     std::vector<engine::WeakRef<engine::Image>> icons;

@@ -4,7 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/content/AssetsManager.h"
+#include "foundation/ui/SceneUi.h"
 
 namespace {
 
@@ -12,7 +14,32 @@ void SetActive(const engine::WeakRef<engine::Transform>& holder, bool active) {
     if (engine::Transform* transform = holder.Get()) transform->GetGameObject().SetActive(active);
 }
 
+constexpr engine::Vector2 kToast{900, 140};
+constexpr engine::Vector2 kPanel{860, 500};
+
+// A part that fades as one: its panel and its message.
+engine::Transform& Part(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
+    engine::Image& panel = SceneUi::Panel(name, parent, size);
+    panel.GetGameObject().AddComponent<engine::CanvasGroup>();
+    SceneUi::Text("Message", panel.GetTransform(), "", {0, 0}, 44);
+    return panel.GetTransform();
+}
+
 }  // namespace
+
+NotificationPopup& NotificationPopup::Build(engine::Transform& parent) {
+    engine::RectTransform& rect = SceneUi::Rect("NotificationPopup", parent, {});
+    rect.StretchToParent();
+    auto& toast = rect.GetGameObject().AddComponent<NotificationPopup>();
+    engine::Transform& notification = Part("Notification", rect, kToast);
+    toast.notification = &notification;
+    toast.messageNotification = notification.Find("Message")->GetGameObject().GetComponent<engine::Label>();
+    engine::Transform& panel = Part("Popup", rect, kPanel);
+    toast.popup = &panel;
+    toast.messagePopup = panel.Find("Message")->GetGameObject().GetComponent<engine::Label>();
+    toast.hidePopupBtn = &SceneUi::Button("Close", panel, {110, 110}, {360, 180});
+    return toast;
+}
 
 engine::CanvasGroup* NotificationPopup::GroupOf(const engine::WeakRef<engine::Transform>& holder) {
     engine::Transform* transform = holder.Get();

@@ -22,6 +22,9 @@ public:
     engine::WeakRef<engine::Label> messagePopup;
     engine::WeakRef<engine::Button> hidePopupBtn;
 
+    // The toast and the message panel under the parent (the persistent canvas that keeps them).
+    static NotificationPopup& Build(engine::Transform& parent);
+
     void Start() override;
 
     // A message while one shows starts again from the bottom with the new text.

@@ -1,6 +1,15 @@
 #include "foundation/ui/PopupAlert.h"
 
 #include "foundation/ui/PopupTexts.h"
+#include "foundation/ui/SceneUi.h"
+
+PopupAlert& PopupAlert::Build(engine::Transform& parent) {
+    PopupAlert& popup = BuildFrame<PopupAlert>(parent, "PopupAlert");
+    popup.TitleText = &SceneUi::Text("Title", popup.Body(), "", {0, 250}, 72);
+    popup.DescText = &SceneUi::Text("Desc", popup.Body(), "", {0, 40}, 48);
+    popup.BtnOk = &SceneUi::Button("BtnOk", popup.Body(), {360, 140}, {0, -230});
+    return popup;
+}
 
 void PopupAlert::Start() {
     BasePopup::Start();

@@ -14,6 +14,8 @@ public:
     engine::WeakRef<engine::Label> DescText;
     engine::WeakRef<engine::Button> BtnOk;
 
+    static PopupAlert& Build(engine::Transform& parent);
+
     void Start() override;
     using BasePopup::Show;
     // An empty or absent title keeps the title text already there.

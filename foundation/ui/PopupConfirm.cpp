@@ -1,6 +1,16 @@
 #include "foundation/ui/PopupConfirm.h"
 
 #include "foundation/ui/PopupTexts.h"
+#include "foundation/ui/SceneUi.h"
+
+PopupConfirm& PopupConfirm::Build(engine::Transform& parent) {
+    PopupConfirm& popup = BuildFrame<PopupConfirm>(parent, "PopupConfirm");
+    popup.TitleText = &SceneUi::Text("Title", popup.Body(), "", {0, 250}, 72);
+    popup.DescText = &SceneUi::Text("Desc", popup.Body(), "", {0, 40}, 48);
+    popup.BtnOk = &SceneUi::Button("BtnOk", popup.Body(), {320, 140}, {-190, -230});
+    popup.BtnCancel = &SceneUi::Button("BtnCancel", popup.Body(), {320, 140}, {190, -230});
+    return popup;
+}
 
 void PopupConfirm::Start() {
     BasePopup::Start();

@@ -18,6 +18,8 @@ public:
     engine::WeakRef<engine::Button> BtnOk;
     engine::WeakRef<engine::Button> BtnCancel;
 
+    static PopupConfirm& Build(engine::Transform& parent);
+
     void Start() override;
     using BasePopup::Show;
     void Show(const std::string& msg, Callback acceptCallback, Callback cancelCallback);

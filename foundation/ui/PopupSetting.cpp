@@ -1,7 +1,16 @@
 #include "foundation/ui/PopupSetting.h"
 
+#include "engine/ui/Label.h"
 #include "foundation/ui/PolicyPage.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/ui/SettingsPause.h"
+
+PopupSetting& PopupSetting::Build(engine::Transform& parent) {
+    PopupSetting& popup = BuildFrame<PopupSetting>(parent, "PopupSetting");
+    SceneUi::Text("Title", popup.Body(), "Settings", {0, 250}, 72).color = SceneUi::TitleInk;
+    popup.BtnPolicy = &SceneUi::Button("BtnPolicy", popup.Body(), {420, 140}, {0, -150});
+    return popup;
+}
 
 void PopupSetting::Start() {
     BasePopup::Start();

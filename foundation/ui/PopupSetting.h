@@ -10,6 +10,8 @@ class PopupSetting : public BasePopup {
 public:
     engine::WeakRef<engine::Button> BtnPolicy;
 
+    static PopupSetting& Build(engine::Transform& parent);
+
     void Start() override;
     void Show() override;
     // After the closing interstitial the popup hides and the game goes on.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/view/UiView.h"
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/app/ISceneChanger.h"
 #include "foundation/content/AssetsManager.h"
@@ -9,6 +11,7 @@
 #include "foundation/ui/ButtonBinding.h"
 #include "foundation/ui/LoadingScreen.h"
 #include "foundation/ui/PolicyPage.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/ui/SettingsPause.h"
 #include "toolkit/analytics/NqAnalytics.h"
 #include "toolkit/analytics/NqLevelTracking.h"
@@ -19,7 +22,41 @@ LoadingScreen* SharedLoadingScreen() {
     return AssetsManager::HasInstance() ? AssetsManager::Instance().loadingScreen.Get() : nullptr;
 }
 
+constexpr engine::Vector2 kPanel{860, 1100};
+constexpr engine::Vector2 kSwitch{180, 180};
+constexpr engine::Vector2 kWide{420, 140};
+constexpr engine::Vector2 kClose{110, 110};
+
 }  // namespace
+
+PopupSettingsGamePlay& PopupSettingsGamePlay::Build(engine::Transform& parent) {
+    engine::RectTransform& rect = SceneUi::Rect("PopupSettings", parent, {});
+    rect.StretchToParent();
+    engine::GameObject& object = rect.GetGameObject();
+    auto& view = object.AddComponent<engine::UiView>();
+    view.showDuration = ViewSeconds;
+    view.hideDuration = ViewSeconds;
+    view.unscaledTime = true;
+    SceneUi::Backdrop("Dim", object.GetTransform(), SceneUi::OverlayDim);
+    engine::Transform& panel = SceneUi::Panel("Panel", object.GetTransform(), kPanel).GetTransform();
+    auto& popup = object.AddComponent<PopupSettingsGamePlay>();
+    SceneUi::Text("Title", panel, "Settings", {0, 450}, 72).color = SceneUi::TitleInk;
+    popup.btnClose = &SceneUi::Button("BtnClose", panel, kClose, {360, 480});
+    popup.btnSound = &SceneUi::Button("BtnSound", panel, kSwitch, {-240, 200});
+    popup.btnMusic = &SceneUi::Button("BtnMusic", panel, kSwitch, {0, 200});
+    popup.btnVibration = &SceneUi::Button("BtnVibration", panel, kSwitch, {240, 200});
+    popup.btnHome = &SceneUi::Button("BtnHome", panel, kWide, {0, -60});
+    popup.btnPolicy = &SceneUi::Button("BtnPolicy", panel, kWide, {0, -240});
+    popup.versionText = &SceneUi::Text("Version", panel, "", {0, -470}, 36);
+    popup.onSoundSprite = {"sound_on"};
+    popup.offSoundSprite = {"sound_off"};
+    popup.onMusicSprite = {"music_on"};
+    popup.offMusicSprite = {"music_off"};
+    popup.onVibrationSprite = {"vibra_on"};
+    popup.offVibrationSprite = {"vibra_off"};
+    object.SetActive(false);
+    return popup;
+}
 
 void PopupSettingsGamePlay::Start() {
     ButtonBinding::Bind(btnClose, *this, &PopupSettingsGamePlay::OnCloseClicked);

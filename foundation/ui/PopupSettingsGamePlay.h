@@ -18,6 +18,11 @@ public:
     static constexpr const char* MakeoverScene = "SelfCare";
     static constexpr float LoadHomeDelay = 0.5f;
     static constexpr float HideLoadingDelay = 2.0f;
+    static constexpr float ViewSeconds = 0.2f;
+
+    // The popup laid out under the parent, hidden, its view on real time (the game stands still while it
+    // is open).
+    static PopupSettingsGamePlay& Build(engine::Transform& parent);
 
     engine::WeakRef<engine::Button> btnClose;
     engine::WeakRef<engine::Button> btnHome;

@@ -3,7 +3,27 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/save/DataManager.h"
+#include "foundation/ui/SceneUi.h"
+
+namespace {
+constexpr engine::Vector2 kSwitch{180, 180};
+}  // namespace
+
+ToggleSetting& ToggleSetting::Build(engine::Transform& parent, SettingEnum type) {
+    engine::RectTransform& rect = SceneUi::Rect("Toggle", parent, kSwitch);
+    engine::GameObject& object = rect.GetGameObject();
+    object.SetActive(false);
+    object.AddComponent<engine::Toggle>();
+    SceneUi::Backdrop(BackgroundName, rect, SceneUi::PanelColor);
+    auto& setting = object.AddComponent<ToggleSetting>();
+    setting.SettingType = type;
+    setting.IconOn = &SceneUi::Picture("IconOn", rect, kSwitch).GetGameObject();
+    setting.IconOff = &SceneUi::Picture("IconOff", rect, kSwitch).GetGameObject();
+    object.SetActive(true);
+    return setting;
+}
 
 void ToggleSetting::OnCreate() { _toggle = GetComponent<engine::Toggle>(); }
 

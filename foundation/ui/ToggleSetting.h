@@ -16,6 +16,9 @@ public:
     engine::WeakRef<engine::GameObject> IconOn;
     engine::WeakRef<engine::GameObject> IconOff;
 
+    // A switch under the parent: its toggle, the two icons and the "Background".
+    static ToggleSetting& Build(engine::Transform& parent, SettingEnum type);
+
     void OnCreate() override;
     void Start() override;
 

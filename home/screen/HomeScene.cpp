@@ -1,15 +1,54 @@
 #include "home/screen/HomeScene.h"
 
+#include "battle/doll/MixAndMatchDollSelfCare.h"
+#include "battle/popups/AvatarBoard.h"
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/core/Engine.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/ui/ButtonBinding.h"
+#include "home/makeover/MakeoverDoll.h"
+#include "home/screen/AvatarGroup.h"
+#include "home/screen/HomeEffectPools.h"
 #include "home/screen/HomeLook.h"
 #include "home/screen/HomeScreenLayout.h"
 #include "home/screen/MainManager.h"
+#include "home/screen/PopupInfoUpgrade.h"
+#include "home/screen/PopupProfile.h"
+#include "home/screen/SelfCareEffectDoll.h"
 #include "home/screen/Tutorial.h"
 #include "home/screen/TutorialLayout.h"
 #include "home/screen/TutorialSelfCare.h"
+#include "home/screen/UpgradePanelLayout.h"
+#include "home/screen/Upgrader.h"
+
+namespace {
+
+// A component wired after it is added: its object stays off until the fields are in, so its
+// creation hook sees them.
+template <typename T, typename Fields>
+T& Wired(engine::Engine& engine, const char* name, const Fields& fields) {
+    engine::GameObject& object = engine.CreateObject(name);
+    object.SetActive(false);
+    T& component = object.AddComponent<T>();
+    component.Wire(fields);
+    object.SetActive(true);
+    return component;
+}
+
+// The player's doll on the home, in the saved outfit.
+engine::Transform& HomeDoll(engine::Transform& screen) {
+    SelfCare::MixAndMatchDollSelfCare& doll = SelfCare::MakeoverDoll::Make("HomeDoll", screen);
+    auto& rect = dynamic_cast<engine::RectTransform&>(doll.GetTransform());
+    rect.SetSizeDelta(HomeLook::DollBox.size);
+    rect.SetAnchoredPosition(HomeLook::DollBox.position);
+    engine::GameObject& object = doll.GetGameObject();
+    object.SetActive(false);
+    object.AddComponent<AvatarBoard>().mixAndMatch = &doll;
+    object.SetActive(true);
+    return rect;
+}
+
+}  // namespace
 
 void HomeScene::Build(engine::Engine& engine) {
     // Canvases, back to front.
@@ -17,32 +56,64 @@ void HomeScene::Build(engine::Engine& engine) {
     engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", HomeLook::PopupCanvasOrder);
     engine::GameObject& tutorialCanvas = SceneUi::Canvas(engine, "TutorialCanvas", HomeLook::TutorialCanvasOrder);
 
-    // Screens.
+    // Screens: the home with its doll and upgrade panel, and the effect pools over it.
     const HomeScreenLayout home = HomeScreenLayout::Build(homeCanvas.GetTransform());
+    engine::Transform& doll = HomeDoll(*home.screen);
+    const UpgradePanelLayout upgrades = UpgradePanelLayout::Build(*home.screen, doll);
+    HomeEffectPools::Build(homeCanvas.GetTransform());
 
     // Popups, built hidden.
     PopupSeriesPK& seriesPicker = PopupSeriesPK::Build(popupCanvas.GetTransform());
+    PopupInfoUpgrade& info = PopupInfoUpgrade::Build(popupCanvas.GetTransform());
+    PopupProfile& profile = PopupProfile::Build(popupCanvas.GetTransform());
 
     // Spotlights, switched off.
     const TutorialLayout spotlights = TutorialLayout::Build(tutorialCanvas.GetTransform());
-    seriesPicker.tutorial = static_cast<engine::Component*>(spotlights.tutorial);
 
-    // The controller.
-    auto& manager = engine.CreateObject("MainManager").AddComponent<MainManager>();
-    manager.Wire({
-        .playBtn = home.playBtn,
-        .duetBtn = home.duetBtn,
-        .competitionBtn = home.competitionBtn,
-        .selfCareBtn = home.selfCareBtn,
-        .taskBtn = home.taskBtn,
-        .questBtn = home.questBtn,
-        .shopBtn = home.shopBtn,
-        .selfCareGroup = home.selfCareGroup,
-        .cheat = home.cheat,
-        .popupSeriesPk = &seriesPicker,
-        .tutorial = spotlights.tutorial,
-        .tutorialSelfCare = spotlights.tutorialSelfCare,
-    });
+    // The controllers.
+    seriesPicker.tutorial = static_cast<engine::Component*>(spotlights.tutorial);
+    auto& avatar = home.profileBtn->GetGameObject().AddComponent<AvatarGroup>();
+    avatar.profileBtn = home.profileBtn;
+    avatar.popupProfile = &profile;
+    Wired<HomeScreen::Upgrader>(engine, "Upgrader",
+                                HomeScreen::UpgraderFields{
+                                    .upgradeBodyPrice = upgrades.body.price,
+                                    .skinCarePrice = upgrades.face.price,
+                                    .upgradeBodyPercent = upgrades.body.percent,
+                                    .skinCarePercent = upgrades.face.percent,
+                                    .upgradeBodyLevel = upgrades.body.level,
+                                    .skinCareLevel = upgrades.face.level,
+                                    .upgradeBodyBtn = upgrades.body.coinButton,
+                                    .skinCareBtn = upgrades.face.coinButton,
+                                    .upgradeBodyAdsBtn = upgrades.body.videoButton,
+                                    .skinCareAdsBtn = upgrades.face.videoButton,
+                                    .skinCareGroupBtn = upgrades.face.group,
+                                    .upgradeBodyGroup = upgrades.body.group,
+                                    .skinCareChatPosition = upgrades.face.chat,
+                                    .bodyChatPosition = upgrades.body.chat,
+                                    .selfCareBtn = home.selfCareBtn,
+                                    .bodyPosition = upgrades.body.textOrigin,
+                                    .facePosition = upgrades.face.textOrigin,
+                                    .popupInfoUpgrade = &info,
+                                    .infoButton = upgrades.infoButton,
+                                    .selfCareEffectDoll = upgrades.effects,
+                                    .tutorialSelfCare = spotlights.tutorialSelfCare,
+                                });
+    auto& manager = Wired<MainManager>(engine, "MainManager",
+                                       MainManagerFields{
+                                           .playBtn = home.playBtn,
+                                           .duetBtn = home.duetBtn,
+                                           .competitionBtn = home.competitionBtn,
+                                           .selfCareBtn = home.selfCareBtn,
+                                           .taskBtn = home.taskBtn,
+                                           .questBtn = home.questBtn,
+                                           .shopBtn = home.shopBtn,
+                                           .selfCareGroup = home.selfCareGroup,
+                                           .cheat = home.cheat,
+                                           .popupSeriesPk = &seriesPicker,
+                                           .tutorial = spotlights.tutorial,
+                                           .tutorialSelfCare = spotlights.tutorialSelfCare,
+                                       });
 
     // Buttons the home leaves to the scene: the series picker and the modes still to come.
     ButtonBinding::Bind(engine::WeakRef<engine::Button>(home.competitionBtn), seriesPicker, &PopupSeriesPK::ShowWithTutorial);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/screen/HomeLook.h"
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/screen/HomeLook.h"
 #include "home/screen/Tutorial.h"

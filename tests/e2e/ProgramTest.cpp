@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,20 @@ std::string ReadAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The environment of a run: the user's folders point into `home`, so a run that reaches the game
+// without --save (or with a faulty command line) touches nothing of the user's.
+std::vector<std::string> Environment(const fs::path& home) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        if (!variable.starts_with("HOME=") && !variable.starts_with("XDG_")) variables.emplace_back(variable);
+    }
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR"}) {
+        variables.push_back(std::string(name) + "=" + (home / name).string());
+    }
+    return variables;
+}
+
 // Starts the program with its output in `outFile`; returns the process id.
 pid_t Start(const fs::path& program, const std::vector<std::string>& args, const fs::path& outFile) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -48,8 +63,12 @@ pid_t Start(const fs::path& program, const std::vector<std::string>& args, const
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<std::string> variables = Environment(outFile.parent_path());
+    std::vector<char*> envp;
+    for (auto& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -161,6 +180,14 @@ TEST_F(ProgramTest, ScreenshotsAskedForReportTheirFailure) {
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_regular_file(scratch_ / "shot.png"));
+}
+
+TEST_F(ProgramTest, ADataAssetThatCannotBeReadRunsButFails) {
+    std::ofstream(data_ / "Audio/SoundLibrary.json", std::ios::trunc) << "{ not json";
+    const Outcome outcome = RunProgram(Headless({"--frames", "30"}), scratch_.Path());
+    EXPECT_EQ(outcome.code, 1) << outcome.printed;
+    EXPECT_NE(outcome.printed.find("1 data asset(s) could not be read from " + data_.Path().string()), std::string::npos)
+        << outcome.printed;
 }
 
 TEST_F(ProgramTest, ASaveFolderThatCannotBeMadeRunsButFails) {

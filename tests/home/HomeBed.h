@@ -17,13 +17,20 @@
 #include "engine/ui/Label.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/SceneChanger.h"
-#include "foundation/app/scenes/LoadingOverlayLayout.h"
+#include "foundation/ui/LoadingScreen.h"
 #include "foundation/app/scenes/PlaceholderScene.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/save/VEvents.h"
+#include "home/makeover/MakeoverScene.h"
 #include "home/screen/HomeScene.h"
+#include "ads/front/Advertisements.h"
+#include "engine/device/AppFolders.h"
+#include "platform/gallery/GallerySaver.h"
+#include "platform/gallery/SimulatedGallerySaver.h"
+#include "platform/share/ShareSheet.h"
+#include "tests/support/TempFolder.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/SimulatedFirebaseAnalytics.h"
 #include "platform/testing/PlatformDriver.h"
@@ -32,6 +39,15 @@
 #include "toolkit/analytics/NqAnalytics.h"
 #include "toolkit/analytics/NqLevelTracking.h"
 
+// The recording ad bridge, whose rewarded videos can also be closed before the reward.
+class HomeAdBridge : public RecordingAdBridge {
+public:
+    void ShowRewardedVideo(const std::string& position, std::function<void()> actionCompleted) override {
+        RecordingAdBridge::ShowRewardedVideo(position, rewardsPay ? std::move(actionCompleted) : nullptr);
+    }
+    bool rewardsPay = true;
+};
+
 // A run of the game without its start-up: the persistent objects of the boot scene (scene changer,
 // audio, the catalogue on the shipped data with its loading overlay, the find-opponent screen), the
 // analytics module up, an ad bridge that records, and the real home scene.
@@ -39,6 +55,11 @@ class HomeBed : public ::testing::Test {
 protected:
     void SetUp() override {
         vestique_test::FreshToolkit();
+        engine::AppFolders::SetTemporaryCachePath(temp / "cache");
+        auto gallery = std::make_unique<platform::SimulatedGallerySaver>();
+        gallery->SetPicturesFolder(temp / "Pictures");
+        platform::GallerySaver::Use(std::move(gallery));
+        platform::ShareSheet::Use(std::make_unique<platform::SimulatedShareSheet>());
         engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
         DataManager::ResetInstance();
         VEvents::Reset();
@@ -53,15 +74,21 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
         DataManager::ResetInstance();
+        Advertisements::Reset();
+        platform::GallerySaver::Reset();
+        platform::ShareSheet::Reset();
+        engine::AppFolders::Reset();
     }
 
     // Boots the persistent objects, then enters the home through the scene changer.
+    void Boot() {
+        if (booted_) return;
+        engine.Scenes().LoadScene("Boot");
+        engine.Step();
+        booted_ = true;
+    }
     void EnterHome() {
-        if (!booted_) {
-            engine.Scenes().LoadScene("Boot");
-            engine.Step();
-            booted_ = true;
-        }
+        Boot();
         SceneChanger::Instance().LoadScene("Main");
         engine.Step();
     }
@@ -69,18 +96,34 @@ protected:
         SceneChanger::Instance().LoadScene(scene);
         engine.Step();
     }
-    virtual void BuildMakeover() { PlaceholderScene::Build(engine, "SelfCare"); }
+    virtual void BuildMakeover() { MakeoverScene::Build(engine); }
 
     std::string Active() { return engine.Scenes().GetActiveScene().name; }
+    // The object of that name, active or not; "A/B/C" walks down from A by child names.
+    engine::GameObject* Object(const std::string& path) const {
+        const std::size_t slash = path.find('/');
+        const std::string first = path.substr(0, slash);
+        for (engine::Transform* transform : engine.FindAll<engine::Transform>(true)) {
+            if (transform->GetGameObject().Name() != first) continue;
+            engine::Transform* found = transform;
+            std::size_t at = slash;
+            while (found && at != std::string::npos) {
+                const std::size_t next = path.find('/', at + 1);
+                found = found->Find(path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+                at = next;
+            }
+            if (found) return &found->GetGameObject();
+        }
+        return nullptr;
+    }
     template <typename T>
-    T& Find(const std::string& name) {
-        engine::GameObject* object = engine.Find(name);
-        EXPECT_NE(object, nullptr) << name;
+    T& Find(const std::string& path) {
+        engine::GameObject* object = Object(path);
+        EXPECT_NE(object, nullptr) << path;
         T* component = object ? object->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << name;
+        EXPECT_NE(component, nullptr) << path;
         return *component;
     }
-    engine::GameObject* Object(const std::string& name) const { return engine.Find(name); }
 
     static std::vector<platform::EventRecord> Records() {
         return platform::EventLog::RecordsOf(platform::SimulatedFirebaseAnalytics::EVENT_SERVICE);
@@ -103,9 +146,10 @@ protected:
         return found;
     }
 
+    vestique_test::TempFolder temp;
     engine::Engine engine;
     platform::PlatformDriver driver;
-    RecordingAdBridge bridge;
+    HomeAdBridge bridge;
     LoadingPKMode* findOpponent = nullptr;
     NqToolKit::NqLevelTracking* levelTracking = nullptr;
 
@@ -119,19 +163,15 @@ private:
         Keep("SceneChanger").AddComponent<SceneChanger>();
         Keep("AudioManager").AddComponent<AudioManager>();
         auto& assets = Keep("AssetsManager").AddComponent<AssetsManager>();
-        assets.loadingScreen = &LoadingOverlayLayout::Create(engine);
+        assets.loadingScreen = &LoadingScreen::Build(engine);
         Keep("MainController").AddComponent<FakeAdHolder>().bridge = &bridge;
         engine::GameObject& module = Keep("NqFirebase");
         auto& analytics = module.AddComponent<NqToolKit::NqAnalytics>();
         analytics.IsFirebaseInitialized = true;
         analytics.EnableAnalytics = true;
         levelTracking = &module.AddComponent<NqToolKit::NqLevelTracking>();
-        engine::GameObject& screen = Keep("LoadingPKMode");
-        findOpponent = &screen.AddComponent<LoadingPKMode>();
-        findOpponent->playerName = engine.CreateObject("PlayerName", &screen.GetTransform()).AddComponent<engine::Label>();
-        findOpponent->opponentName =
-            engine.CreateObject("OpponentName", &screen.GetTransform()).AddComponent<engine::Label>();
-        screen.SetActive(false);
+        // The persistent find-opponent screen, as the boot scene makes it.
+        findOpponent = &LoadingPKMode::Build(engine);
         assets.loadingPKMode = findOpponent;
     }
 

@@ -2,15 +2,24 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
+class AssetsManager;
+class LoadingScreen;
+class MainController;
 
 // The first scene: the persistent start-up objects, the catalogue with its loading overlay, the
 // audio front, a splash and the loader of the loading scene.
 class BootScene {
 public:
-    static void Build(engine::Engine& engine);
+    struct Built {
+        MainController& controller;
+        engine::GameObject& console;
+        AssetsManager& assets;
+        LoadingScreen& overlay;
+        engine::GameObject& splash;
+        engine::GameObject& eventSystem;
+    };
 
-private:
-    static void PersistentObjects(engine::Engine& engine);
-    static void Splash(engine::Engine& engine);
+    static Built Build(engine::Engine& engine);
 };

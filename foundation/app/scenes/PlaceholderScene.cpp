@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
-#include "foundation/app/scenes/SceneUi.h"
+#include "foundation/ui/SceneUi.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/LoadingScreen.h"

@@ -170,6 +170,34 @@ TEST_F(NativeAdPanelTest, ARatingRowHiddenOnceStaysHiddenAndMissingPicturesHideT
     EXPECT_TRUE(Shown(panel));
 }
 
+TEST_F(NativeAdPanelTest, MissingViewsAreSkippedAndAnEmptyAnimationListPlaysNothing) {
+    engine::GameObject& bare = bed.front.engine.CreateObject("BarePanel");
+    NqPanel& panel = bare.AddComponent<NqPanel>();
+    RkPanel& twin = bare.AddComponent<RkPanel>();
+    engine::Animator& animator = bare.AddComponent<engine::Animator>();
+    panel.animator = animator;
+    NativeAdData data;
+    data.ImageTextures = {"image"};
+    data.IconTexture = "icon";
+    data.StarRating = 0.2;
+    for (NqToolKit::NativeAdPanelBase* each : {static_cast<NqToolKit::NativeAdPanelBase*>(&panel),
+                                               static_cast<NqToolKit::NativeAdPanelBase*>(&twin)}) {
+        each->currentData = data;
+        each->Init();
+        each->OnHide();
+        each->OnShow();
+    }
+    bed.Step();
+    EXPECT_EQ(animator.PlayCount(), 0);
+    EXPECT_FALSE(twin.IsHaveAdsData());
+
+    NqPanel& built = Make<NqPanel>("Nq");
+    built.ListAnim = {"Only"};
+    built.currentData = data;
+    built.Init();
+    EXPECT_EQ(built.animator->CurrentState(), "Only");
+}
+
 TEST_F(NativeAdPanelTest, AFullScreenAdHidesEveryPanelAndItsCloseShowsThoseWithData) {
     HoldInterstitialsOnScreen();
     bed.Start();
@@ -206,19 +234,28 @@ TEST_F(NativeAdPanelTest, APanelWithoutDataStaysHiddenAfterAFullScreenAd) {
 }
 
 TEST_F(NativeAdPanelTest, APanelDestroyedWithItsSceneIsNotCalledByTheNextFullScreenAd) {
+    engine::Engine& engine = bed.front.engine;
+    NqPanel* nq = nullptr;
+    engine.Scenes().AddToBuild("WithPanels", [this, &engine, &nq] {
+        engine::GameObject& sceneCanvas = engine.CreateObject<engine::RectTransform>("SceneCanvas");
+        sceneCanvas.AddComponent<engine::Canvas>();
+        nq = &NqPanel::Build(sceneCanvas.GetTransform(), {});
+        RkPanel::Build(sceneCanvas.GetTransform(), {});
+    });
+    engine.Scenes().AddToBuild("Next", [] {});
     bed.Start();
     Advertisements& front = bed.Front();
     const std::size_t showListeners = front.OnAdShow.Count();
     const std::size_t hideListeners = front.OnAdHide.Count();
     const std::size_t loadListeners = front.OnNativeLoaded.Count();
-    NqPanel& nq = Make<NqPanel>("Nq");
-    Make<RkPanel>("Rk");
+    engine.Scenes().LoadScene("WithPanels");
     bed.Step();
-    ASSERT_TRUE(Shown(nq));
+    ASSERT_TRUE(Shown(*nq));
     EXPECT_EQ(front.OnAdShow.Count(), showListeners + 2);
 
-    bed.front.engine.Destroy(*canvas);
+    engine.Scenes().LoadScene("Next");
     bed.Step();
+    EXPECT_TRUE(engine.FindAll<NqToolKit::NativeAdPanelBase>(true).empty());
     EXPECT_EQ(front.OnAdShow.Count(), showListeners);
     EXPECT_EQ(front.OnAdHide.Count(), hideListeners);
     EXPECT_EQ(front.OnNativeLoaded.Count(), loadListeners);

@@ -108,6 +108,25 @@ TEST_F(MixAndMatchDollTest, StartShowsTheStartingSlotsWithoutUnderwearAndTheNext
     EXPECT_EQ(DollTestSkeleton::Shown(*doll.GetSkeleton()).at("UnderwareBot"), UB);
 }
 
+TEST_F(MixAndMatchDollTest, ADollDressedBeforeItsFirstFrameGetsItsBodyAndUnderwear) {
+    auto& renderer = DollTestSkeleton::MakeRenderer<engine::SkeletonAnimation>(engine, "doll");
+    auto& doll = renderer.GetGameObject().AddComponent<MixAndMatchDoll>();
+    doll.skeletonAnimation = &renderer;
+    for (std::string* slot : {&doll.clothesSkin, &doll.pantsSkin, &doll.dressSkin, &doll.skirtSkin}) slot->clear();
+    doll.EquipSkin(H2, E::Hat);
+    EXPECT_EQ(doll.underWareTop, UT);
+    EXPECT_EQ(doll.underWareBot, UB);
+    engine.StepFrames(1);
+    const auto shown = DollTestSkeleton::Shown(*doll.GetSkeleton());
+    EXPECT_EQ(shown.at("body"), "Body/Body");
+    EXPECT_EQ(shown.at("Hat"), H2);
+    EXPECT_EQ(shown.at("UnderwareTop"), UT);
+    EXPECT_EQ(shown.at("UnderwareBot"), UB);
+    // The first dress's own rules still apply: a top takes the underwear top off.
+    doll.EquipSkin(T, E::Top);
+    EXPECT_EQ(doll.underWareTop, "");
+}
+
 TEST_F(MixAndMatchDollTest, TheShippedDollWearsItsStartingSlotsAndTheUnderwear) {
     engine::Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
     auto& renderer = engine.CreateObject("doll").AddComponent<engine::SkeletonAnimation>();

@@ -82,9 +82,23 @@ struct FakeAds : IAdBridge {
         }
     }
     std::vector<std::string> rewardedPlacements;
+    // Rewards earned later, by EarnAll, while set.
+    bool holdRewards = false;
+    std::vector<std::function<void()>> pendingRewards;
     void ShowRewardedVideo(const std::string& placement, std::function<void()> onEarned) override {
         rewardedPlacements.push_back(placement);
-        if (onEarned) onEarned();
+        if (holdRewards) {
+            pendingRewards.push_back(std::move(onEarned));
+        } else if (onEarned) {
+            onEarned();
+        }
+    }
+    void EarnAll() {
+        auto earned = std::move(pendingRewards);
+        pendingRewards.clear();
+        for (auto& reward : earned) {
+            if (reward) reward();
+        }
     }
     void CloseAll() {
         auto closing = std::move(pending);

@@ -43,6 +43,20 @@ TEST_F(TapRoutingTest, ANonInteractableButtonOnTopSwallowsTheTap) {
     EXPECT_EQ(lower, 0);
 }
 
+// A button shrunk away (scale 0, as a tween leaves it) is gone for taps too: it must not catch
+// every tap on the screen.
+TEST_F(TapRoutingTest, AButtonScaledToNothingCatchesNoTap) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    MakeButton("Lower", canvas.GetTransform(), {}, {300, 300}, lower);
+    Button& shrunk = MakeButton("Upper", canvas.GetTransform(), {400, 800}, {100, 100}, upper);
+    shrunk.GetTransform().SetLocalScale({0, 0, 0});
+
+    EXPECT_EQ(TapCentre(), &canvas.GetTransform().GetChild(0)->GetGameObject());
+    EXPECT_EQ(events->Tap(540 + 400, 960 - 800), nullptr);
+    EXPECT_EQ(lower, 1);
+    EXPECT_EQ(upper, 0);
+}
+
 TEST_F(TapRoutingTest, CanvasSortingOrderDecidesWhichCanvasIsOnTopWhateverTheCreationOrder) {
     Canvas& popups = MakeCanvas("Popups", 10);
     Canvas& hub = MakeCanvas("Hub", 0);

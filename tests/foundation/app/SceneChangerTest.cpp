@@ -39,6 +39,15 @@ TEST_F(SceneChangerTest, LoadSceneNotesTheNameAndReplacesTheSceneAtOnceKeepingIt
     EXPECT_EQ(&SceneChanger::Instance(), changer);
 }
 
+// The screens load scenes through the seam: the persistent changer records those loads too.
+TEST_F(SceneChangerTest, TheScreensSeamReachesTheChanger) {
+    EXPECT_EQ(ISceneChanger::Find(), changer);
+    ISceneChanger::Load("SelfCare");
+    EXPECT_EQ(Active(), "SelfCare");
+    EXPECT_EQ(changer->sceneHistory, History{"SelfCare"});
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning, "No scene changer"), 0);
+}
+
 TEST_F(SceneChangerTest, AnUnknownSceneIsRefusedAndLeftOutOfTheHistory) {
     changer->LoadScene("Main");
     changer->LoadScene("Game");

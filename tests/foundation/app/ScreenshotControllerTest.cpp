@@ -84,17 +84,9 @@ protected:
         one.SetPixel(0, 0, c);
         return one.GetPixel32(0, 0);
     }
-    // The toast as the boot scene holds it.
+    // The toast as its builder lays it out.
     engine::Label& MakeToast() {
-        engine::GameObject& object = engine.CreateObject("NotificationPopup");
-        object.SetActive(false);
-        NotificationPopup& toast = object.AddComponent<NotificationPopup>();
-        engine::GameObject& part = engine.CreateObject("Notification", &toast.GetTransform());
-        toast.notification = &part.GetTransform();
-        engine::Label& label = engine.CreateObject("Message", &part.GetTransform()).AddComponent<engine::Label>();
-        toast.messageNotification = &label;
-        object.SetActive(true);
-        return label;
+        return *NotificationPopup::Build(engine.CreateObject("Canvas").GetTransform()).messageNotification;
     }
 
     vestique_test::TempFolder temp;

@@ -6,9 +6,10 @@
 #include "ads/front/Advertisements.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
-#include "foundation/app/BeginLoading.h"
 #include "foundation/app/LoadingScreenController.h"
 #include "foundation/app/MainController.h"
+#include "foundation/app/scenes/BootScene.h"
+#include "foundation/app/scenes/LoadingScene.h"
 #include "tests/foundation/app/StartupBed.h"
 #include "toolkit/analytics/NqFirebase.h"
 #include "toolkit/common/NqCommonConst.h"
@@ -20,21 +21,12 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Boot (start-up object, console, loader), Loading (its controller), Main (empty) at 0, 1, 2.
+// Boot and Loading as the game builds them, Main (empty) at 0, 1, 2.
 class StartupFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bed.AddScene("Boot", [this] {
-            engine::GameObject& object = bed.engine.CreateObject("MainController");
-            controller = &object.AddComponent<MainController>();
-            engine::GameObject& console = bed.engine.CreateObject("IngameDebugConsole", &object.GetTransform());
-            console.SetActive(consoleStartsActive);
-            controller->_inGameDebugObj = &console;
-            bed.engine.CreateObject("BeginLoading").AddComponent<BeginLoading>();
-        });
-        bed.AddScene("Loading", [this] {
-            loading = &bed.engine.CreateObject("LoadingScreenController").AddComponent<LoadingScreenController>();
-        });
+        bed.AddScene("Boot", [this] { controller = &BootScene::Build(bed.engine).controller; });
+        bed.AddScene("Loading", [this] { loading = &LoadingScene::Build(bed.engine).controller; });
         bed.AddScene("Main", [] {});
     }
     void Boot() { bed.engine.Scenes().LoadScene(0); }
@@ -42,7 +34,6 @@ protected:
     StartupBed bed;
     MainController* controller = nullptr;
     LoadingScreenController* loading = nullptr;
-    bool consoleStartsActive = false;
 };
 
 TEST_F(StartupFlowTest, StartSetsTheFrameAndScreenAndStartsAnalytics) {
@@ -128,7 +119,6 @@ TEST_F(StartupFlowTest, ASecondStartUpObjectIsDestroyedAndTheFirstKeepsItsBridge
 
 TEST_F(StartupFlowTest, TheConsoleIsHiddenWhenTheCommonSettingsDisableIt) {
     bed.PatchAsset("CommonSettingsData", {{"DisableInGameDebug", true}});
-    consoleStartsActive = true;
     Boot();
     EXPECT_FALSE(controller->_inGameDebugObj->ActiveSelf());
 }

@@ -361,10 +361,8 @@ TEST_F(AssetsManagerTest, StartingShowsTheLoadingOverlayWithoutTheDimmerAndTheBa
     FakeAdHolder& holder = engine->CreateObject("MainController").AddComponent<FakeAdHolder>();
     holder.bridge = &bridge;
     FakeBattleScreen& battleScreen = engine->CreateObject("GamePlayUI").AddComponent<FakeBattleScreen>();
-    engine::GameObject& overlayObject = engine->CreateObject("LoadingScreen");
-    overlayObject.AddComponent<engine::UiView>().showDuration = 0.2f;
-    LoadingScreen& overlay = overlayObject.AddComponent<LoadingScreen>();
-    overlayObject.SetActive(false);
+    LoadingScreen& overlay = LoadingScreen::Build(*engine);
+    engine::GameObject& overlayObject = overlay.GetGameObject();
     AssetsManager& assets = engine->CreateObject("AssetsManager").AddComponent<AssetsManager>(fixture);
     assets.loadingScreen = &overlay;
     EXPECT_FALSE(assets.loadingPKMode) << "the find-opponent screen is set by the scene";

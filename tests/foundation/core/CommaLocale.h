@@ -1,5 +1,10 @@
 #pragma once
 
+#include <locale.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -19,17 +24,24 @@ public:
                                               " > /dev/null 2>&1").c_str()) == 0;
         if (!made) return;
         setenv("LOCPATH", folder.Path().c_str(), 1);
-        if (!std::setlocale(LC_ALL, kName)) return;
+#if defined(__SANITIZE_ADDRESS__)
+        // glibc never frees the parsed LOCPATH of a locale it loads; that is not ours to report.
+        __lsan::ScopedDisabler notOurs;
+#endif
+        // The thread's C locale (what printf reads) and the C++ global one.
+        c_ = newlocale(LC_ALL_MASK, kName, nullptr);
+        if (!c_) return;
         try {
             std::locale::global(std::locale(kName));
         } catch (const std::exception&) {
-            std::setlocale(LC_ALL, "C");
             return;
         }
+        uselocale(c_);
         active_ = true;
     }
     ~CommaLocale() {
-        std::setlocale(LC_ALL, "C");
+        uselocale(LC_GLOBAL_LOCALE);
+        if (c_) freelocale(c_);
         std::locale::global(std::locale::classic());
         unsetenv("LOCPATH");
     }
@@ -41,4 +53,5 @@ public:
 private:
     static constexpr const char* kName = "de_DE.UTF-8";
     bool active_ = false;
+    locale_t c_ = nullptr;
 };

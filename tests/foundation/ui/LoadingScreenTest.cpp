@@ -5,6 +5,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/ui/LoadingScreen.h"
@@ -16,18 +17,12 @@ using Calls = std::vector<std::string>;
 
 class LoadingScreenTest : public UiFixture {
 protected:
-    // The overlay as the catalogue holds it: persistent, hidden, with a label and four icons.
+    // The overlay as the boot scene builds it, its view given show and hide times.
     LoadingScreen& MakeOverlay() {
-        LoadingScreen& overlay = MakeScreen<LoadingScreen>("LoadingScreen", 0.2f, 0.2f);
-        engine::DontDestroyOnLoad(overlay.GetGameObject());
-        overlay.loadingText = &engine.CreateObject("Text", &overlay.GetTransform()).AddComponent<engine::Label>();
-        for (int index = 0; index < 4; ++index) {
-            const std::string n = std::to_string(index);
-            overlay.icons.emplace_back(
-                &engine.CreateObject("Icon" + n, &overlay.GetTransform()).AddComponent<engine::Image>());
-            overlay.spritesOn.push_back({"on" + n});
-            overlay.spritesOff.push_back({"off" + n});
-        }
+        LoadingScreen& overlay = LoadingScreen::Build(engine);
+        engine::UiView& view = *overlay.GetComponent<engine::UiView>();
+        view.showDuration = 0.2f;
+        view.hideDuration = 0.2f;
         return overlay;
     }
 
@@ -37,15 +32,32 @@ protected:
         holder->bridge = &bridge;
     }
 
+    // Each icon as lit (1) or not (0).
     std::string Icons(const LoadingScreen& overlay) const {
-        std::string pictures;
-        for (const auto& icon : overlay.icons) pictures += icon->Picture() + " ";
-        return pictures;
+        std::string lit;
+        for (const auto& icon : overlay.icons) lit += icon->Picture() == "LoadingIconOn" ? '1' : '0';
+        return lit;
     }
 
     RecordingAdBridge bridge;
     FakeAdHolder* holder = nullptr;
 };
+
+TEST_F(LoadingScreenTest, BuiltAsAHiddenKeptCanvasAboveTheScreensWithTheLabelAndFourIcons) {
+    Enter("Main");
+    LoadingScreen& overlay = LoadingScreen::Build(engine);
+    engine::GameObject& object = overlay.GetGameObject();
+    EXPECT_EQ(object.Name(), "LoadingScreen");
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_EQ(object.Scene(), engine::Engine::kPersistentScene);
+    ASSERT_NE(object.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(object.GetComponent<engine::Canvas>()->sortingOrder, 1000);
+    ASSERT_NE(overlay.loadingText.Get(), nullptr);
+    EXPECT_EQ(overlay.loadingText->Text(), "Loading");
+    EXPECT_EQ(overlay.icons.size(), 4u);
+    EXPECT_EQ(Icons(overlay), "0000");
+    EXPECT_NE(object.GetTransform().Find("Backdrop"), nullptr);
+}
 
 TEST_F(LoadingScreenTest, ShowingHidesTheBannerHalfASecondLaterAndHidingShowsItAgain) {
     Enter("Main");
@@ -121,14 +133,14 @@ TEST_F(LoadingScreenTest, LabelCyclesItsDotsAndTheIconsLightInTurn) {
     overlay.Show(false);
     engine.Step(0.01f);  // starts: the first step of each sequence
     EXPECT_EQ(overlay.loadingText->Text(), "Loading.");
-    EXPECT_EQ(Icons(overlay), "off0 off1 off2 off3 ");
+    EXPECT_EQ(Icons(overlay), "0000");
     engine.StepSeconds(0.2f, 0.01f);
-    EXPECT_EQ(Icons(overlay), "on0 off1 off2 off3 ");
+    EXPECT_EQ(Icons(overlay), "1000");
     engine.StepSeconds(0.6f, 0.01f);  // 0.81 s
-    EXPECT_EQ(Icons(overlay), "on0 on1 on2 on3 ");
+    EXPECT_EQ(Icons(overlay), "1111");
     EXPECT_EQ(overlay.loadingText->Text(), "Loading..");
     engine.StepSeconds(0.2f, 0.01f);  // 1.01 s: icons begin again
-    EXPECT_EQ(Icons(overlay), "off0 off1 off2 off3 ");
+    EXPECT_EQ(Icons(overlay), "0000");
     EXPECT_EQ(overlay.loadingText->Text(), "Loading...");
     engine.StepSeconds(0.5f, 0.01f);  // 1.51 s: dots begin again
     EXPECT_EQ(overlay.loadingText->Text(), "Loading.");

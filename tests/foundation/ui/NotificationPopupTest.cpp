@@ -13,27 +13,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Enter("Main");
-        engine::GameObject& object = engine.CreateObject("NotificationPopup");
-        object.SetActive(false);
-        toast = &object.AddComponent<NotificationPopup>();
-        toast->notification = &Part("Notification");
-        toast->messageNotification = &Child<engine::Label>(*toast->notification, "Message");
-        toast->popup = &Part("Popup");
-        toast->messagePopup = &Child<engine::Label>(*toast->popup, "Message");
-        toast->hidePopupBtn = &Child<engine::Button>(*toast->popup, "Close");
-        object.SetActive(true);
+        toast = &NotificationPopup::Build(engine.CreateObject("Canvas").GetTransform());
         engine.Step();
     }
 
-    engine::Transform& Part(const std::string& name) {
-        engine::GameObject& part = engine.CreateObject(name, &toast->GetTransform());
-        part.AddComponent<engine::CanvasGroup>();
-        return part.GetTransform();
-    }
-    template <typename T>
-    T& Child(engine::Transform& parent, const std::string& name) {
-        return engine.CreateObject(name, &parent).AddComponent<T>();
-    }
     engine::GameObject& ToastObject() { return toast->notification->GetGameObject(); }
     engine::GameObject& PanelObject() { return toast->popup->GetGameObject(); }
     float ToastAlpha() { return ToastObject().GetComponent<engine::CanvasGroup>()->alpha; }

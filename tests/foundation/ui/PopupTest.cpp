@@ -33,6 +33,7 @@ protected:
         engine::GameObject& audio = engine.CreateObject("AudioManager");
         audio.AddComponent<SoundLibrary>(std::vector<SoundLibrary::SoundGroup>{{"Click_sfx", {{"Click_1"}}}});
         audio.AddComponent<AudioManager>();
+        canvas = &engine.CreateObject("PopupCanvas");
     }
     void TearDown() override {
         UiFixture::TearDown();
@@ -43,11 +44,6 @@ protected:
 
     engine::Button& MakeButton(const std::string& name, engine::Transform& parent) {
         return engine.CreateObject(name, &parent).AddComponent<engine::Button>();
-    }
-    engine::Label& MakeLabel(const std::string& name, engine::Transform& parent, const std::string& text) {
-        engine::Label& label = engine.CreateObject(name, &parent).AddComponent<engine::Label>();
-        label.SetText(text);
-        return label;
     }
 
     // A popup with its body and close button, its fields set before its creation hook runs, as a
@@ -66,9 +62,20 @@ protected:
     }
 
     void StartAndHide(BasePopup& popup) {
+        popup.GetGameObject().SetActive(true);
         engine.Step();
         popup.GetGameObject().SetActive(false);
     }
+
+    // A popup as a scene builds it, shown at its start.
+    template <typename Popup>
+    Popup& Built() {
+        Popup& popup = Popup::Build(canvas->GetTransform());
+        popup.GetGameObject().SetActive(true);
+        return popup;
+    }
+
+    engine::GameObject* canvas = nullptr;
 };
 
 TEST_F(PopupTest, StartLogsTheCloseButtonAndBindsIt) {
@@ -124,10 +131,8 @@ TEST_F(PopupTest, ShowingAgainMidPunchStartsFromTheOriginalScale) {
 }
 
 TEST_F(PopupTest, AlertSetsItsTextsAndKeepsTheTitleWhenNoneIsGiven) {
-    PopupAlert& alert = MakePopup<PopupAlert>("PopupAlert");
-    alert.TitleText = &MakeLabel("Title", alert.GetTransform(), "Notice");
-    alert.DescText = &MakeLabel("Desc", alert.GetTransform(), "");
-    alert.BtnOk = &MakeButton("BtnOk", alert.GetTransform());
+    PopupAlert& alert = PopupAlert::Build(canvas->GetTransform());
+    alert.TitleText->SetText("Notice");
     StartAndHide(alert);
 
     alert.Show("Test Message!");
@@ -143,10 +148,7 @@ TEST_F(PopupTest, AlertSetsItsTextsAndKeepsTheTitleWhenNoneIsGiven) {
 }
 
 TEST_F(PopupTest, ConfirmRunsTheKeptAnswerThenHidesAndCancelWithoutACallbackOnlyHides) {
-    PopupConfirm& confirm = MakePopup<PopupConfirm>("PopupConfirm");
-    confirm.DescText = &MakeLabel("Desc", confirm.GetTransform(), "");
-    confirm.BtnOk = &MakeButton("BtnOk", confirm.GetTransform());
-    confirm.BtnCancel = &MakeButton("BtnCancel", confirm.GetTransform());
+    PopupConfirm& confirm = PopupConfirm::Build(canvas->GetTransform());
     StartAndHide(confirm);
     std::vector<std::string> answers;
 
@@ -163,9 +165,9 @@ TEST_F(PopupTest, ConfirmRunsTheKeptAnswerThenHidesAndCancelWithoutACallbackOnly
 }
 
 TEST_F(PopupTest, ControllerKeepsItselfAndHidesItsPopupsWhenItStartsAndTheSettingsButtonOpensOne) {
-    PopupAlert& alert = MakePopup<PopupAlert>("PopupAlert");
-    PopupConfirm& confirm = MakePopup<PopupConfirm>("PopupConfirm");
-    PopupSetting& settings = MakePopup<PopupSetting>("PopupSetting");
+    PopupAlert& alert = Built<PopupAlert>();
+    PopupConfirm& confirm = Built<PopupConfirm>();
+    PopupSetting& settings = Built<PopupSetting>();
     engine::GameObject& holder = engine.CreateObject("PopupController");
     PopupController& controller = holder.AddComponent<PopupController>();
     controller.PopupAlert = &alert;

@@ -100,32 +100,10 @@ protected:
         object.SetActive(false);
     }
 
-    engine::Button& MakeButton(const std::string& name, engine::Transform& parent, bool withImage = true) {
-        engine::GameObject& object = engine.CreateObject(name, &parent);
-        if (withImage) object.AddComponent<engine::Image>();
-        return object.AddComponent<engine::Button>();
-    }
-
-    // The in-game popup as the persistent holder keeps it, its view on real time, started.
+    // The in-game popup as the persistent holder keeps it, started.
     PopupSettingsGamePlay& MakeGamePlayPopup() {
-        PopupSettingsGamePlay& popup = MakeScreen<PopupSettingsGamePlay>("PopupSettings", 0.2f, 0.2f);
-        popup.GetComponent<engine::UiView>()->unscaledTime = true;
-        engine::Transform& parent = popup.GetTransform();
-        popup.btnClose = &MakeButton("BtnClose", parent);
-        popup.btnHome = &MakeButton("BtnHome", parent);
-        popup.btnSound = &MakeButton("BtnSound", parent);
-        popup.btnMusic = &MakeButton("BtnMusic", parent);
-        popup.btnVibration = &MakeButton("BtnVibration", parent);
-        popup.btnPolicy = &MakeButton("BtnPolicy", parent);
-        popup.versionText = &engine.CreateObject("Version", &parent).AddComponent<engine::Label>();
-        popup.onSoundSprite = {"sound_on"};
-        popup.offSoundSprite = {"sound_off"};
-        popup.onMusicSprite = {"music_on"};
-        popup.offMusicSprite = {"music_off"};
-        popup.onVibrationSprite = {"vibra_on"};
-        popup.offVibrationSprite = {"vibra_off"};
         engine::GameObject& managerObject = Persistent("UIManager");
-        popup.GetTransform().SetParent(&managerObject.GetTransform(), false);
+        PopupSettingsGamePlay& popup = PopupSettingsGamePlay::Build(managerObject.GetTransform());
         managerObject.AddComponent<UIManager>().popupSettings = &popup;
         StartHidden(popup.GetGameObject());
         return popup;
@@ -133,8 +111,7 @@ protected:
 
     // The catalogue with its loading overlay, hidden once it has started.
     LoadingScreen& MakeCatalogueWithOverlay() {
-        LoadingScreen& overlay = MakeScreen<LoadingScreen>("LoadingScreen", 0.1f, 0.1f);
-        engine::DontDestroyOnLoad(overlay.GetGameObject());
+        LoadingScreen& overlay = LoadingScreen::Build(engine);
         engine::Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "tests/fixtures/content");
         AssetsManager& assets = engine.CreateObject("AssetsManager").AddComponent<AssetsManager>();
         assets.loadingScreen = &overlay;
@@ -344,16 +321,7 @@ TEST_F(SettingsPopupTest, UiManagerPersistsAndTakesTheCanvasOnItsObject) {
 // The simple family's settings popup.
 class PopupSettingTest : public SettingsPopupTest {
 protected:
-    PopupSetting& MakePopupSetting() {
-        engine::GameObject& object = engine.CreateObject("PopupSetting");
-        object.SetActive(false);
-        engine::GameObject& body = engine.CreateObject("Main", &object.GetTransform());
-        PopupSetting& popup = object.AddComponent<PopupSetting>();
-        popup.MainObj = &body;
-        popup.BtnClose = &MakeButton("BtnClose", object.GetTransform(), false);
-        popup.BtnPolicy = &MakeButton("BtnPolicy", object.GetTransform(), false);
-        return popup;
-    }
+    PopupSetting& MakePopupSetting() { return PopupSetting::Build(engine.CreateObject("Canvas").GetTransform()); }
 };
 
 TEST_F(PopupSettingTest, HoldsTheGameWhileOpenAndClosesThroughTheInterstitial) {
@@ -402,18 +370,11 @@ protected:
     };
 
     Switch MakeSwitch(SettingEnum type) {
-        engine::GameObject& object = engine.CreateObject("Toggle");
-        engine::Toggle& toggle = object.AddComponent<engine::Toggle>();
-        ToggleSetting& setting = object.AddComponent<ToggleSetting>();
-        setting.SettingType = type;
-        engine::GameObject& iconOn = engine.CreateObject("IconOn", &object.GetTransform());
-        engine::GameObject& iconOff = engine.CreateObject("IconOff", &object.GetTransform());
-        setting.IconOn = &iconOn;
-        setting.IconOff = &iconOff;
-        engine::Image& background =
-            engine.CreateObject("Background", &object.GetTransform()).AddComponent<engine::Image>();
+        ToggleSetting& setting = ToggleSetting::Build(engine.CreateObject("Settings").GetTransform(), type);
         engine.Step();
-        return {&setting, &toggle, &iconOn, &iconOff, &background};
+        engine::Transform* background = setting.GetTransform().Find(ToggleSetting::BackgroundName);
+        return {&setting, setting.GetComponent<engine::Toggle>(), setting.IconOn.Get(), setting.IconOff.Get(),
+                background ? background->GetGameObject().GetComponent<engine::Image>() : nullptr};
     }
 
     static bool Stored(SettingEnum type) {

@@ -1,0 +1,111 @@
+#include "battle/popups/ItemPicker.h"
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/popups/TutorialPK.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/app/MainController.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/save/PlayerPrefsData.h"
+
+namespace {
+void SetButtonActive(engine::Button* button, bool active) {
+    if (button) button->GetGameObject().SetActive(active);
+}
+
+int VideoBattleDay() {
+    if (!engine::Engine::HasCurrent()) return -1;
+    const MainController* main = engine::Engine::Current().FindFirst<MainController>();
+    return main ? main->LevelShowVideoAdBattle : -1;
+}
+}  // namespace
+
+bool ItemPicker::WatchVideoFirst(const PickerInfo& info) {
+    const GamePlayManager* battle = GamePlayManager::Instance();
+    const bool idolSupport = battle && battle->applyIdolSupport;
+    return PlayerPrefsData::PK_DayNo() >= VideoBattleDay() && info.topicType == TopicType::Hair &&
+           info.appropriateness == Appropriateness::Formal && !idolSupport;
+}
+
+void ItemPicker::Setup(const PickerInfo& info) {
+    if (engine::Image* image = itemImage.Get()) image->SetPicture(info.sprite.empty() ? defaultIcon : info.sprite);
+    appropriateness = info.appropriateness;
+    for (engine::Button* button : {applyBtn.Get(), tryOnBtn.Get(), adsBtn.Get()}) {
+        if (button) button->RemoveAllListeners();
+    }
+    const GamePlayManager* battle = GamePlayManager::Instance();
+    if (engine::GameObject* hand = idolHand.Get()) {
+        hand->SetActive(battle && battle->applyIdolSupport && info.appropriateness == Appropriateness::Formal);
+    }
+    SetButtonActive(applyBtn.Get(), false);
+    SetButtonActive(adsBtn.Get(), false);
+    engine::WeakRef<ItemPicker> self(this);
+    auto apply = [self, info] {
+        if (ItemPicker* cell = self.Get()) cell->Apply(info);
+    };
+    engine::Button* visible = nullptr;
+    if (WatchVideoFirst(info)) {
+        visible = adsBtn.Get();
+        if (visible) visible->AddListener([apply] { BattleServices::ShowRewarded(VideoPlacement, apply); });
+    } else {
+        visible = applyBtn.Get();
+        if (visible) visible->AddListener(apply);
+    }
+    SetButtonActive(visible, true);
+    engine::WeakRef<engine::Button> target(visible);
+    if (engine::Button* tryOn = tryOnBtn.Get()) {
+        tryOn->AddListener([target] {
+            if (engine::Button* button = target.Get()) button->Click();
+        });
+    }
+}
+
+void ItemPicker::Apply(const PickerInfo& info) {
+    OnTutorial();
+    AssetsManager::PlaySound2D("ClothsUp_sfx");
+    AssetsManager::PlaySound2D("Equip");
+    GamePlayManager* battle = GamePlayManager::Instance();
+    if (!battle) return;
+    battle->AddPlayerScore(info.topicType, info.appropriateness);
+    for (const SuitSet& suit : info.suits) battle->PlayerEquip(suit);
+    if (GamePlayUI* ui = battle->gamePlayUI.Get()) {
+        ui->HidePopupPicker();
+        ui->AIEquip();
+    }
+}
+
+void ItemPicker::OnTutorial() {
+    if (PlayerPrefsData::TutorialBattleFinished()) return;
+    PlayerPrefsData::SetTutorialBattleFinished(true);
+    DataManager::Instance().SaveAllData();
+    BattleServices::LogEvent("tutorial_progress", "tutorial_step", 4);
+    BattleServices::LogEvent("tutorial_complete");
+    const GamePlayManager* battle = GamePlayManager::Instance();
+    if (TutorialPK* tutorial = battle ? battle->tutorialPk.Get() : nullptr) tutorial->HideTutorial();
+}
+
+ItemPicker& ItemPicker::Build(engine::Transform& parent, int index) {
+    using L = GameplayLook;
+    const float x = (static_cast<float>(index) - 1.0f) * L::PickerStep;
+    engine::Image& card = BattleUi::Panel("Picker" + std::to_string(index), parent, L::PickerCell, {x, 0}, L::Card);
+    engine::Transform& cell = card.GetTransform();
+    auto& picker = card.GetGameObject().AddComponent<ItemPicker>();
+    engine::Button& tryOn = BattleUi::Button("TryOnBtn", cell, "", L::CellImage, {0, 50}, L::Card);
+    engine::Image& image = *tryOn.GetGameObject().GetComponent<engine::Image>();
+    engine::Button& apply = BattleUi::Button("ApplyBtn", cell, "Apply", L::CellButton, {0, -130}, L::Apply);
+    engine::Button& ads = BattleUi::Button("AdsBtn", cell, "Video", L::CellButton, {0, -130}, L::Video);
+    engine::Image& hand = BattleUi::Panel("IdolHand", cell, {90, 90}, {110, 150}, L::Gold, "IdolHand");
+    hand.raycastTarget = false;
+    hand.GetGameObject().SetActive(false);
+    picker.applyBtn = &apply;
+    picker.tryOnBtn = &tryOn;
+    picker.adsBtn = &ads;
+    picker.itemImage = &image;
+    picker.idolHand = &hand.GetGameObject();
+    return picker;
+}

@@ -1,0 +1,25 @@
+#include "battle/popups/PopupAttackSelector.h"
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/scenes/BattleUi.h"
+
+void PopupAttackSelector::TimeUp() {
+    GamePlayManager* battle = GamePlayManager::Instance();
+    if (battle) {
+        if (GamePlayUI* ui = battle->gamePlayUI.Get()) ui->ShowPopupEndGame(true);
+        battle->Rival().InActive();
+        battle->SwitchCameraToPlayer(false);
+        battle->Player().AddAnimation(AnimationType::Dance, 0, true);
+    }
+    BattleServices::LogEvent("pk_hit", "pose_number", 0);
+    Hide();
+}
+
+PopupAttackSelector& PopupAttackSelector::Build(engine::Transform& parent) {
+    engine::GameObject& screen = BattleUi::Screen("PopupAttackSelector", parent);
+    auto& popup = screen.AddComponent<PopupAttackSelector>();
+    Lay(popup, screen, "Attack", ButtonCount);
+    return popup;
+}

@@ -1,0 +1,91 @@
+#include "battle/popups/PopupIdolCalling.h"
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/random/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/content/ConfigGame.h"
+#include "foundation/core/EnumInfo.h"
+
+void PopupIdolCalling::Show(bool usingBG) {
+    BaseUI::Show(usingBG);
+    if (PhoneShake* shaking = phone.Get()) shaking->StartShake();
+    if (engine::Transform* call = positionCall.Get()) SetAvatarPosition(*call, 0.0f);
+    AssetsManager::PlaySound2D("notificationSfx");
+    if (engine::Label* theme = themeTMP.Get()) theme->SetText(EnumName(ConfigGame::themeItemType));
+    if (engine::Label* name = nameTMP.Get(); name && AssetsManager::HasInstance()) {
+        const auto& bots = AssetsManager::Instance().botsName;
+        if (!bots.empty()) name->SetText(bots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bots.size())))]);
+    }
+    engine::WeakRef<PopupIdolCalling> self(this);
+    if (engine::Button* ads = adsButton.Get()) {
+        ads->AddListener([self] {
+            BattleServices::ShowRewarded(VideoPlacement, [self] {
+                if (PopupIdolCalling* popup = self.Get()) popup->Answer(true);
+            });
+        });
+    }
+    if (engine::Button* close = closeButton.Get()) {
+        close->AddListener([self] {
+            if (PopupIdolCalling* popup = self.Get()) popup->Answer(false);
+        });
+    }
+}
+
+void PopupIdolCalling::Answer(bool accepted) {
+    GamePlayManager* battle = GamePlayManager::Instance();
+    GamePlayUI* ui = battle ? battle->gamePlayUI.Get() : nullptr;
+    if (ui) ui->InactiveCanvasBackground();
+    HideView();
+    if (battle) battle->Player().Active();
+    if (ui) ui->ShowPanelLiveStream();
+    if (battle) battle->applyIdolSupport = accepted;
+    BattleServices::ShowInterstitial(ClosePlacement, [] {});
+}
+
+void PopupIdolCalling::SetAvatarPosition(engine::Transform& position, float duration) {
+    engine::Transform* frame = frameAvatar.Get();
+    if (!frame) return;
+    frame->SetParent(&position);
+    if (duration <= 0.0f) {
+        frame->SetLocalPosition({});
+        return;
+    }
+    engine::Tweens::LocalMove(*frame, {}, duration)->SetEase(engine::Ease::Linear);
+}
+
+void PopupIdolCalling::ActiveHelp(bool active) {
+    for (const auto& help : gameObjectsHelp) {
+        if (engine::GameObject* object = help.Get()) object->SetActive(active);
+    }
+}
+
+PopupIdolCalling& PopupIdolCalling::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PopupIdolCalling", parent);
+    auto& popup = screen.AddComponent<PopupIdolCalling>();
+    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
+    engine::Transform& root = card.GetTransform();
+    BattleUi::Text("Title", root, "Incoming call", {0, 440}, L::TitleFont, L::Ink);
+    engine::Image& phone = BattleUi::Panel("Phone", root, {260, 420}, {0, 120}, L::Quiet, "Phone");
+    popup.phone = &phone.GetGameObject().AddComponent<PhoneShake>();
+    popup.positionCall = &BattleUi::Rect("PositionCall", phone.GetTransform(), {200, 200}, {0, 60});
+    popup.positionHelp = &BattleUi::Rect("PositionHelp", root, {200, 200}, {-300, 300});
+    popup.frameAvatar = &BattleUi::Panel("FrameAvatar", *popup.positionCall, {180, 180}, {}, L::Gold, "IdolAvatar").GetTransform();
+    popup.nameTMP = &BattleUi::Text("Name", root, "", {0, -160}, L::BodyFont, L::Ink);
+    popup.themeTMP = &BattleUi::Text("Theme", root, "", {0, -240}, L::BodyFont, L::Ink);
+    engine::Label& help = BattleUi::Text("TextHelp", root, "The idol points at the best outfit", {0, -320}, 36, L::Ink);
+    popup.textHelp = &help;
+    popup.gameObjectsHelp.emplace_back(&help.GetGameObject());
+    popup.adsButton = &BattleUi::Button("AdsButton", root, "Accept", L::SmallButton, {170, -440}, L::Video);
+    popup.closeButton = &BattleUi::Button("CloseButton", root, "Decline", L::SmallButton, {-170, -440}, L::Quiet);
+    screen.SetActive(false);
+    return popup;
+}

@@ -1,0 +1,40 @@
+#include "battle/popups/PopupMakePerfect.h"
+
+#include "battle/flow/GamePlayManager.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/UiTweens.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/content/ConfigGame.h"
+
+void PopupMakePerfect::ShowPopupPopupMakePerfect() {
+    engine::Image* bar = process.Get();
+    if (bar) bar->SetFillAmount(1.0f);
+    if (engine::Button* button = makePerfectBtn.Get()) {
+        button->AddListener([] {
+            AssetsManager::PlaySound2D("Click_sfx");
+            if (GamePlayManager* battle = GamePlayManager::Instance()) battle->MakePerfect();
+        });
+    }
+    if (bar) {
+        engine::WeakRef<PopupMakePerfect> self(this);
+        engine::UiTweens::FillAmount(*bar, 0.0f, static_cast<float>(ConfigGame::processTimeSpecialItem))
+            ->SetEase(engine::Ease::Linear)
+            .OnComplete([self] {
+                if (PopupMakePerfect* popup = self.Get()) popup->Hide();
+            });
+    }
+    BaseUI::Show(false);
+}
+
+PopupMakePerfect& PopupMakePerfect::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PopupMakePerfect", parent);
+    auto& popup = screen.AddComponent<PopupMakePerfect>();
+    popup.makePerfectBtn =
+        &BattleUi::Button("MakePerfectBtn", screen.GetTransform(), "Make perfect", L::WideButton, {0, -500}, L::Video);
+    popup.process = &BattleUi::Fill("Process", screen.GetTransform(), {420, 24}, {0, -600}, L::BarFill);
+    screen.SetActive(false);
+    return popup;
+}

@@ -1,0 +1,18 @@
+#include "battle/popups/PopupPoseSelector.h"
+
+#include "battle/scenes/BattleUi.h"
+#include "foundation/core/EventDispatcher.h"
+
+void PopupPoseSelector::Hide() {
+    if (!GetGameObject().ActiveSelf()) return;
+    // The shared dimmer stays as it is.
+    HideViewOnly();
+    EventDispatcher::Instance().PostEvent(EventID::HidePoseSelector);
+}
+
+PopupPoseSelector& PopupPoseSelector::Build(engine::Transform& parent) {
+    engine::GameObject& screen = BattleUi::Screen("PopupPoseSelector", parent);
+    auto& popup = screen.AddComponent<PopupPoseSelector>();
+    Lay(popup, screen, "Pose", ButtonCount);
+    return popup;
+}

@@ -1,0 +1,28 @@
+#include "battle/popups/TutorialPK.h"
+
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+void TutorialPK::ShowTutorial(engine::Transform& target) {
+    engine::GameObject* shown = hand.Get();
+    if (!shown) return;
+    shown->SetActive(true);
+    shown->GetTransform().SetPosition(target.Position());
+}
+
+void TutorialPK::HideTutorial() {
+    if (engine::GameObject* hidden = hand.Get()) hidden->SetActive(false);
+}
+
+TutorialPK& TutorialPK::Build(engine::Transform& parent) {
+    engine::RectTransform& root = BattleUi::Rect("TutorialPK", parent, {});
+    root.StretchToParent();
+    auto& tutorial = root.GetGameObject().AddComponent<TutorialPK>();
+    engine::Image& hand = BattleUi::Panel("Hand", root, {140, 140}, {}, GameplayLook::Gold, "TutorialHand");
+    hand.raycastTarget = false;
+    hand.GetGameObject().SetActive(false);
+    tutorial.hand = &hand.GetGameObject();
+    return tutorial;
+}

@@ -1,0 +1,154 @@
+#include "battle/progression/PopupHeartProcess.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/BattleTimers.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/progression/ProgressRatio.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/random/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/tween/VibrationTween.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/save/PlayerPrefsData.h"
+
+namespace {
+GamePlayUI* Hub() {
+    GamePlayManager* battle = GamePlayManager::Instance();
+    return battle ? battle->gamePlayUI.Get() : nullptr;
+}
+
+// A label counting from one whole number to another.
+void CountLabel(engine::Label& label, float from, float to, float duration, const std::string& suffix,
+                std::function<void()> done) {
+    auto value = std::make_shared<float>(from);
+    engine::Tweens::To(label, [value] { return *value; }, [value, &label, suffix](float v) {
+        *value = v;
+        label.SetText(std::to_string(static_cast<int>(v)) + suffix);
+    }, to, duration)->SetEase(engine::Ease::Linear).OnComplete(std::move(done));
+}
+}  // namespace
+
+void PopupHeartProcess::Show(bool /*usingBG*/) {
+    BaseUI::Show(true);
+    const CityData* next = AssetsManager::HasInstance() ? AssetsManager::Instance().NextCityData() : nullptr;
+    _nextCityData = next ? std::optional<CityData>(*next) : std::nullopt;
+    if (!_nextCityData) {
+        if (GamePlayManager* battle = GamePlayManager::Instance()) battle->LoadMain(NoCityPlacement);
+        return;
+    }
+    BattleServices::Funnel("get_banner_city_screen");
+    _heartRequire = _nextCityData->heartUnlock;
+    if (engine::ParticleSystem* fx = heartFx.Get()) fx->GetGameObject().SetActive(false);
+    if (GamePlayManager* battle = GamePlayManager::Instance()) battle->Player().InActive();
+}
+
+void PopupHeartProcess::AddHeart(int heartAmount) {
+    if (!_nextCityData) return;
+    const int amount = heartAmount <= SmallAmount ? engine::Random::Range(RandomFrom, RandomTo + 1) : heartAmount;
+    if (engine::Label* label = heartTMP.Get()) label->SetText(std::to_string(amount));
+    const int hearts = PlayerPrefsData::CurrentPKHeart();
+    const int percent = ProgressRatio::Percent(hearts, _heartRequire);
+    for (engine::Image* image : {processImage.Get(), processShadowImage.Get()}) {
+        if (image) image->SetPicture(_nextCityData->icon, image->NativeSize());
+    }
+    if (engine::Image* image = processImage.Get()) image->SetFillAmount(ProgressRatio::Of(hearts, _heartRequire));
+    if (engine::Label* label = processTMP.Get()) label->SetText(std::to_string(percent) + "%");
+    BattleTimers::After(*this, AddDelay, [this, amount, percent] { Fill(amount, percent); });
+}
+
+void PopupHeartProcess::Fill(int amount, int oldPercent) {
+    AssetsManager::PlaySound2D("Heart_sfx");
+    const int hearts = PlayerPrefsData::CurrentPKHeart() + amount;
+    PlayerPrefsData::SetCurrentPKHeart(hearts);
+    if (engine::ParticleSystem* fx = heartFx.Get()) {
+        fx->GetGameObject().SetActive(true);
+        fx->Play();
+        fx->Emit(10);
+    }
+    if (engine::Image* image = processImage.Get()) {
+        engine::UiTweens::FillAmount(*image, ProgressRatio::Of(hearts, _heartRequire), CountDuration);
+    }
+    if (engine::Label* label = heartTMP.Get()) {
+        engine::WeakRef<engine::Label> counted(label);
+        CountLabel(*label, static_cast<float>(amount), 0.0f, CountDuration, "", [counted] {
+            engine::Label* done = counted.Get();
+            engine::Transform* parent = done ? done->GetTransform().Parent() : nullptr;
+            if (parent) parent->GetGameObject().SetActive(false);
+        });
+    }
+    const int newPercent = ProgressRatio::Percent(hearts, _heartRequire);
+    engine::Label* percentLabel = processTMP.Get();
+    if (!percentLabel) {
+        AddHeartCompleted();
+        return;
+    }
+    engine::WeakRef<PopupHeartProcess> self(this);
+    CountLabel(*percentLabel, static_cast<float>(oldPercent), static_cast<float>(newPercent), CountDuration, "%",
+               [self, newPercent] {
+                   PopupHeartProcess* popup = self.Get();
+                   if (!popup) return;
+                   if (engine::Label* label = popup->processTMP.Get()) label->SetText(std::to_string(newPercent) + "%");
+                   popup->AddHeartCompleted();
+               });
+}
+
+bool PopupHeartProcess::GetBoolUnlockNewCity() const { return PlayerPrefsData::CurrentPKHeart() >= _heartRequire; }
+
+void PopupHeartProcess::AddHeartCompleted() {
+    if (GetBoolUnlockNewCity()) {
+        UnlockNewCity();
+        return;
+    }
+    engine::Button* next = continueBtn.Get();
+    if (!next) return;
+    next->GetGameObject().SetActive(true);
+    engine::Tweens::PunchScale(next->GetTransform(), {0.05f, 0.05f, 0.05f}, 1.0f, 1, 1.0f)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::OutSine);
+    if (engine::Label* text = continueText.Get()) text->SetText("Tap to continue");
+    engine::WeakRef<PopupHeartProcess> self(this);
+    next->ReplaceListeners([self] {
+        if (PopupHeartProcess* popup = self.Get()) popup->ShowUpdateRank();
+    });
+}
+
+void PopupHeartProcess::UnlockNewCity() {
+    Hide();
+    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockNewCity();
+}
+
+void PopupHeartProcess::ShowUpdateRank() {
+    Hide();
+    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(true);
+}
+
+PopupHeartProcess& PopupHeartProcess::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PopupHeartProcess", parent);
+    auto& popup = screen.AddComponent<PopupHeartProcess>();
+    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
+    engine::Transform& root = card.GetTransform();
+    BattleUi::Text("Title", root, "Hearts", {0, 440}, L::TitleFont, L::Ink);
+    engine::Image& heart = BattleUi::Panel("Heart", root, {220, 200}, {0, 220}, L::Apply, "Heart");
+    popup.heart = &heart.GetGameObject();
+    popup.heartTMP = &BattleUi::Text("HeartTMP", heart.GetTransform(), "", {}, L::TitleFont, L::ButtonText);
+    popup.heartFx = &BattleUi::Rect("HeartFx", root, {100, 100}, {0, 220}).GetGameObject().AddComponent<engine::ParticleSystem>();
+    popup.processShadowImage = &BattleUi::Panel("ProcessShadow", root, L::IconSize, {0, -60}, L::BarBack);
+    engine::Image& fill = BattleUi::Panel("Process", root, L::IconSize, {0, -60}, L::BarFill);
+    fill.type = engine::Image::Type::Filled;
+    popup.processImage = &fill;
+    popup.processTMP = &BattleUi::Text("ProcessTMP", root, "0%", {0, -220}, L::BodyFont, L::Ink);
+    engine::Button& next = BattleUi::Button("ContinueBtn", root, "", L::WideButton, {0, -400}, L::Apply);
+    popup.continueBtn = &next;
+    popup.continueText = &BattleUi::Text("ContinueText", next.GetTransform(), "", {}, L::ButtonFont, L::ButtonText);
+    next.GetGameObject().SetActive(false);
+    screen.SetActive(false);
+    return popup;
+}

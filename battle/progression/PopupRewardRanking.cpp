@@ -1,0 +1,97 @@
+#include "battle/progression/PopupRewardRanking.h"
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/BattleTimers.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/VibrationTween.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/save/ResourcesManager.h"
+
+namespace {
+GamePlayUI* Hub() {
+    GamePlayManager* battle = GamePlayManager::Instance();
+    return battle ? battle->gamePlayUI.Get() : nullptr;
+}
+
+void Punch(engine::Transform& target) {
+    engine::Tweens::PunchScale(target, {0.05f, 0.05f, 0.05f}, 1.0f, 1, 1.0f)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::OutSine);
+}
+}  // namespace
+
+void PopupRewardRanking::Show(bool usingBG) {
+    if (engine::ParticleSystem* fx = coinFx.Get()) fx->GetGameObject().SetActive(true);
+    engine::Button* ok = okButton.Get();
+    if (ok) ok->GetTransform().SetLocalScale({});
+    BaseUI::Show(usingBG);
+    const RankData* rank = AssetsManager::HasInstance() ? AssetsManager::Instance().GetCurrentRank() : nullptr;
+    _reward = rank ? rank->coinReward : 0;
+    if (engine::Label* label = rewardTMP.Get()) {
+        label->SetText(std::to_string(_reward) + " <sprite name=coin>");
+        Punch(label->GetTransform());
+    }
+    engine::WeakRef<PopupRewardRanking> self(this);
+    if (engine::Button* x2 = x2Button.Get()) {
+        Punch(x2->GetTransform());
+        x2->ReplaceListeners([self] {
+            BattleServices::ShowRewarded(VideoPlacement, [self] {
+                PopupRewardRanking* popup = self.Get();
+                if (!popup) return;
+                Next();
+                ResourcesManager::SetCoin(ResourcesManager::Coin() + popup->_reward);
+                popup->Hide();
+            });
+        });
+    }
+    if (ok) {
+        ok->ReplaceListeners([self] {
+            PopupRewardRanking* popup = self.Get();
+            if (!popup) return;
+            popup->Hide();
+            Next();
+        });
+    }
+    ResourcesManager::SetCoin(ResourcesManager::Coin() + _reward);
+    BattleTimers::After(*this, OkDelay, [this] {
+        if (engine::Button* shown = okButton.Get()) engine::Tweens::Scale(shown->GetTransform(), 1.0f, 0.5f);
+    });
+}
+
+void PopupRewardRanking::Next() {
+    GamePlayUI* ui = Hub();
+    if (!ui) return;
+    const bool theme = AssetsManager::HasInstance() && AssetsManager::Instance().GetThemeData();
+    if (theme) {
+        ui->ShowPopupUnlockNewTheme();
+        return;
+    }
+    ui->ShowPopupRankProcess();
+    ui->ShowPopupUnlockRank(false);
+}
+
+void PopupRewardRanking::Hide() {
+    if (engine::ParticleSystem* fx = coinFx.Get()) fx->Play();
+    // The dimmer stays for what comes next.
+    if (GetGameObject().ActiveSelf()) HideViewOnly();
+}
+
+PopupRewardRanking& PopupRewardRanking::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PopupRewardRanking", parent);
+    auto& popup = screen.AddComponent<PopupRewardRanking>();
+    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {800, 800}, {}, L::Card);
+    engine::Transform& root = card.GetTransform();
+    BattleUi::Text("Title", root, "Rank up!", {0, 300}, L::TitleFont, L::Ink);
+    popup.rewardTMP = &BattleUi::Text("RewardTMP", root, "", {0, 100}, L::TitleFont, L::Ink);
+    popup.coinFx = &BattleUi::Rect("CoinFx", root, {100, 100}, {0, 100}).GetGameObject().AddComponent<engine::ParticleSystem>();
+    popup.x2Button = &BattleUi::Button("X2Button", root, "x2", L::WideButton, {0, -100}, L::Video);
+    popup.okButton = &BattleUi::Button("OkButton", root, "OK", L::SmallButton, {0, -260}, L::Apply);
+    screen.SetActive(false);
+    return popup;
+}

@@ -1,0 +1,83 @@
+#include "battle/progression/PopupUnlockNewTheme.h"
+
+#include "battle/flow/BattleTimers.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/tween/RotateMode.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/VibrationTween.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/content/ConfigGame.h"
+#include "foundation/core/EnumInfo.h"
+
+namespace {
+GamePlayUI* Hub() {
+    GamePlayManager* battle = GamePlayManager::Instance();
+    return battle ? battle->gamePlayUI.Get() : nullptr;
+}
+}  // namespace
+
+void PopupUnlockNewTheme::Start() { Bind(); }
+
+void PopupUnlockNewTheme::Bind() {
+    if (_bound) return;
+    _bound = true;
+    if (engine::GameObject* light = lightCircle.Get()) {
+        engine::Tweens::LocalRotate(light->GetTransform(), {0, 0, 360}, 2.0f, engine::RotateMode::FastBeyond360)
+            ->SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart);
+    }
+    engine::WeakRef<PopupUnlockNewTheme> self(this);
+    if (engine::Button* get = getButton.Get()) {
+        get->ReplaceListeners([self] {
+            if (PopupUnlockNewTheme* popup = self.Get()) popup->Hide();
+            if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(false);
+        });
+    }
+}
+
+void PopupUnlockNewTheme::Show(bool /*usingBG*/) {
+    Bind();
+    BaseUI::Show(true);
+    const ThemeData* unlocked = AssetsManager::HasInstance() ? AssetsManager::Instance().GetThemeData() : nullptr;
+    if (unlocked) {
+        if (engine::Image* cover = icon.Get()) cover->SetPicture(unlocked->cover, cover->NativeSize());
+        if (engine::Label* name = theme.Get()) name->SetText(EnumName(unlocked->theme));
+        ConfigGame::newTheme = unlocked->theme;
+    }
+    if (engine::Image* cover = icon.Get()) {
+        engine::Tweens::PunchScale(cover->GetTransform(), {0.05f, 0.05f, 0.05f}, 1.0f, 1, 1.0f)
+            ->SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::OutSine);
+    }
+    AssetsManager::PlaySound2D("LevelUp_sfx");
+    if (engine::GameObject* light = lightCircle.Get()) light->GetTransform().SetLocalScale({});
+    BattleTimers::After(*this, 0.5f, [this] {
+        if (engine::GameObject* light = lightCircle.Get()) engine::Tweens::Scale(light->GetTransform(), 1.0f, 0.5f);
+    });
+}
+
+void PopupUnlockNewTheme::Hide() {
+    if (!GetGameObject().ActiveSelf()) return;
+    HideViewOnly();
+    if (GamePlayUI* ui = Hub()) ui->ShowPopupRankProcess();
+}
+
+PopupUnlockNewTheme& PopupUnlockNewTheme::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PopupUnlockNewTheme", parent);
+    auto& popup = screen.AddComponent<PopupUnlockNewTheme>();
+    engine::Transform& root = screen.GetTransform();
+    engine::Image& light = BattleUi::Panel("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
+    light.raycastTarget = false;
+    popup.lightCircle = &light.GetGameObject();
+    BattleUi::Text("Title", root, "New theme!", {0, 700}, L::TitleFont, L::ButtonText);
+    popup.icon = &BattleUi::Panel("Icon", root, L::BannerSize, {0, 200}, L::Card);
+    popup.theme = &BattleUi::Text("Theme", root, "", {0, -60}, L::TitleFont, L::ButtonText);
+    popup.getButton = &BattleUi::Button("GetButton", root, "Get", L::WideButton, {0, -400}, L::Apply);
+    screen.SetActive(false);
+    return popup;
+}

@@ -1,0 +1,304 @@
+#include "battle/progression/PupupUnlockRank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "battle/flow/BattleServices.h"
+#include "battle/flow/BattleTimers.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/GamePlayUI.h"
+#include "battle/progression/ProgressRatio.h"
+#include "battle/scenes/BattleUi.h"
+#include "battle/scenes/GameplayLook.h"
+#include "engine/random/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/tween/VibrationTween.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/core/DebugExtensions.h"
+#include "foundation/core/EnumInfo.h"
+#include "foundation/core/Helpers.h"
+#include "foundation/save/DataManager.h"
+#include "foundation/save/PlayerPrefsData.h"
+
+namespace {
+GamePlayUI* Hub() {
+    GamePlayManager* battle = GamePlayManager::Instance();
+    return battle ? battle->gamePlayUI.Get() : nullptr;
+}
+
+void LoadMain(const char* placement) {
+    if (GamePlayManager* battle = GamePlayManager::Instance()) battle->LoadMain(placement);
+}
+
+const RankData* NextRank() { return AssetsManager::HasInstance() ? AssetsManager::Instance().GetNextRank() : nullptr; }
+
+void ShowPicture(engine::Image* image, const std::string& picture) {
+    if (!image) return;
+    image->GetGameObject().SetActive(true);
+    image->SetPicture(picture, image->NativeSize());
+}
+}  // namespace
+
+int PupupUnlockRank::GainOf(int additional) {
+    const int level = std::max(PlayerPrefsData::ExpPercentAdditionalLevel(), 1);
+    const double gained = std::trunc(static_cast<double>(additional) * (static_cast<double>(level) / 100.0 + 1.0));
+    constexpr double most = std::numeric_limits<int>::max();
+    return std::isfinite(gained) ? static_cast<int>(std::clamp(gained, -most, most)) : 0;
+}
+
+void PupupUnlockRank::Start() { BindButtons(); }
+
+void PupupUnlockRank::BindButtons() {
+    if (_bound) return;
+    _bound = true;
+    engine::WeakRef<PupupUnlockRank> self(this);
+    if (engine::Button* ads = adsButton.Get()) {
+        ads->ReplaceListeners([self] {
+            BattleServices::ShowRewarded(VideoPlacement, [self] {
+                if (PupupUnlockRank* screen = self.Get()) screen->AddExp(VideoExp);
+            });
+        });
+    }
+    if (engine::Button* next = continueButton.Get()) {
+        next->ReplaceListeners([] {
+            BattleServices::Funnel("find_enemy_screen");
+            BattleServices::ShowInterstitial(ContinuePlacement, [] {
+                if (GamePlayManager* battle = GamePlayManager::Instance()) battle->NewBattle();
+            });
+        });
+    }
+    if (engine::Button* home = homeButton.Get()) {
+        home->ReplaceListeners([] {
+            BattleServices::Funnel("home_screen");
+            LoadMain(HomePlacement);
+        });
+    }
+    if (engine::Button* ladder = rankButton.Get()) {
+        ladder->ReplaceListeners([] {
+            if (GamePlayUI* ui = Hub()) ui->ShowPopupRankProcess();
+        });
+    }
+}
+
+void PupupUnlockRank::Show(bool /*usingBG*/) {
+    // Bound before the first frame too, so a button works as soon as the screen shows.
+    BindButtons();
+    BaseUI::Show(true);
+    RankUp();
+    LoadDollRanking();
+    if (engine::UIParticle* fx = fxRanking.Get()) fx->GetGameObject().SetActive(false);
+    BattleServices::Funnel("up_rank_screen");
+}
+
+void PupupUnlockRank::Hide() {
+    BaseUI::Hide();
+    LoadMain(HomePlacement);
+}
+
+void PupupUnlockRank::RankUp() {
+    PlayerPrefsData::SetCurrentRanking(PlayerPrefsData::CurrentRanking() - engine::Random::Range(10, 16));
+}
+
+void PupupUnlockRank::LoadDollRanking() {
+    if (_showed) return;
+    _showed = true;
+    const int place = PlayerPrefsData::CurrentRanking();
+    std::vector<std::string>* bots = AssetsManager::HasInstance() ? &AssetsManager::Instance().botsName : nullptr;
+    if (bots) Helpers::Shuffle(*bots);
+    auto bot = [bots](std::size_t i) { return bots && i < bots->size() ? (*bots)[i] : std::string(); };
+    if (!bots || bots->size() < 3) DebugExtensions::LogError(*this, "Fewer than three bot names for the board");
+    const std::string player = DataManager::Instance().UserData.PlayerName();
+    if (DollRanking* row = dollsRanking1.Get()) row->Setup(place + 2, bot(0));
+    if (DollRanking* row = dollsRanking2.Get()) row->Setup(place + 1, bot(1));
+    if (DollRanking* row = dollsRanking3.Get()) row->Setup(place, player);
+    if (DollRanking* row = dollsRanking4.Get()) row->Setup(place - 1, bot(2));
+    BattleTimers::After(*this, 1.2f, [this] {
+        if (engine::UIParticle* fx = fxRanking.Get()) {
+            fx->GetGameObject().SetActive(true);
+            fx->Play();
+        }
+    });
+}
+
+bool PupupUnlockRank::AtLastRank() const {
+    const RankData* last = AssetsManager::HasInstance() ? AssetsManager::Instance().GetLastRank() : nullptr;
+    const RankType current = PlayerPrefsData::CurrentRank();
+    // Without a next rank there is nothing to fill toward either.
+    return (last && current == last->rankType) || current == RankType::Queen || !NextRank();
+}
+
+void PupupUnlockRank::ShowRank() {
+    const RankData* current = AssetsManager::Instance().GetCurrentRank();
+    const RankData* next = NextRank();
+    if (!current || !next) return;
+    ShowPicture(currentRank.Get(), current->rankIcon);
+    ShowPicture(nextRank.Get(), next->rankIcon);
+    ShowPicture(nextCrown.Get(), next->crownIcon);
+    if (engine::Image* crown = currentCrown.Get()) {
+        if (current->rankType == RankType::Beginner) {
+            crown->GetGameObject().SetActive(false);
+        } else {
+            ShowPicture(crown, current->crownIcon);
+        }
+    }
+    if (engine::Image* bar = process.Get()) bar->SetFillAmount(ProgressRatio::Of(PlayerPrefsData::CurrentExpRank(), next->expRequired));
+}
+
+void PupupUnlockRank::AddExp(int additional) {
+    const int gained = GainOf(additional);
+    DebugExtensions::Log(*this, "EXP Additional: " + std::to_string(gained));
+    SetupUIExpAdding();
+    if (!AssetsManager::HasInstance() || AtLastRank()) {
+        SetupUILastRank();
+        return;
+    }
+    ShowRank();
+    const int required = NextRank()->expRequired;
+    const int total = PlayerPrefsData::CurrentExpRank() + gained;
+    PlayerPrefsData::SetCurrentExpRank(total);
+    BattleTimers::After(*this, 1.0f, [this, total, required] {
+        AssetsManager::PlaySound2D("Heart_sfx");
+        engine::Image* bar = process.Get();
+        if (!bar) {
+            FillEnded();
+            return;
+        }
+        engine::WeakRef<PupupUnlockRank> self(this);
+        engine::UiTweens::FillAmount(*bar, ProgressRatio::Of(total, required), 1.0f)
+            ->SetEase(engine::Ease::Linear)
+            .OnComplete([self] {
+                if (PupupUnlockRank* screen = self.Get()) screen->FillEnded();
+            });
+    });
+    BattleTimers::After(*this, 1.2f, [this, gained] { ShowGain(gained); });
+}
+
+void PupupUnlockRank::ShowGain(int gained) {
+    engine::Label* label = expTMP.Get();
+    if (!label) return;
+    SetExpShown(true);
+    auto value = std::make_shared<float>(static_cast<float>(gained));
+    engine::WeakRef<PupupUnlockRank> self(this);
+    engine::Tweens::To(*label, [value] { return *value; }, [value, label](float v) {
+        *value = v;
+        label->SetText(std::to_string(static_cast<int>(v)));
+    }, 0.0f, 1.5f)->SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (PupupUnlockRank* screen = self.Get()) screen->SetExpShown(false);
+    });
+}
+
+void PupupUnlockRank::SetExpShown(bool shown) {
+    engine::GameObject* gain = exp.Get();
+    engine::Transform* parent = gain ? gain->GetTransform().Parent() : nullptr;
+    if (parent) parent->GetGameObject().SetActive(shown);
+}
+
+void PupupUnlockRank::FillEnded() {
+    if (engine::Image* icon = nextRank.Get()) {
+        engine::Tweens::PunchScale(icon->GetTransform(), {0.2f, 0.2f, 0.2f}, 1.0f, 1, 0.5f)
+            ->SetEase(engine::Ease::InBounce)
+            .SetLoops(2, engine::LoopType::Restart);
+    }
+    SetupUIExpAddCompeted();
+    const RankData* next = NextRank();
+    if (next && PlayerPrefsData::CurrentExpRank() >= next->expRequired) {
+        if (engine::GameObject* gain = exp.Get()) gain->SetActive(false);
+        AssetsManager::PlaySound2D("LevelUp_sfx");
+        const RankType old = PlayerPrefsData::CurrentRank();
+        DebugExtensions::Log(*this, "Current Rank: " + EnumName(old) + " -> " + EnumName(next->rankType));
+        PlayerPrefsData::SetCurrentRank(next->rankType);
+        PlayerPrefsData::SetCurrentExpRank(0);
+        UnlockNewTheme();
+        BattleTimers::After(*this, 1.0f, [this] {
+            if (AtLastRank()) {
+                SetupUILastRank();
+                return;
+            }
+            ShowRank();
+        });
+    }
+    ShowSelfCareTutorial();
+}
+
+void PupupUnlockRank::UnlockNewTheme() {
+    const ThemeData* theme = AssetsManager::Instance().GetThemeData();
+    // A rank without a theme record unlocks nothing; its coin reward still comes.
+    if (theme) DataManager::Instance().UnlockNewThemeData(theme->theme);
+    if (GamePlayUI* ui = Hub()) ui->ShowPopupRewardRanking();
+}
+
+void PupupUnlockRank::ShowSelfCareTutorial() {
+    if (_showSelfCareTutorial) return;
+    _showSelfCareTutorial = true;
+    if (!DataManager::Instance().IsShowSelfCareTutorial()) return;
+    engine::GameObject* suggest = suggestPopup.Get();
+    if (!suggest) return;
+    suggest->SetActive(true);
+    if (engine::Button* yes = yesBtn.Get()) yes->ReplaceListeners([] { LoadMain(HomePlacement); });
+    engine::WeakRef<engine::GameObject> shown(suggest);
+    if (engine::Button* no = noBtn.Get()) {
+        no->ReplaceListeners([shown] {
+            if (engine::GameObject* hidden = shown.Get()) hidden->SetActive(false);
+        });
+    }
+}
+
+void PupupUnlockRank::SetButtonsActive(std::initializer_list<engine::Button*> buttons, bool active) {
+    for (engine::Button* button : buttons) {
+        if (button) button->GetGameObject().SetActive(active);
+    }
+}
+
+void PupupUnlockRank::SetupUIExpAdding() {
+    SetButtonsActive({continueButton.Get(), homeButton.Get(), adsButton.Get(), rankButton.Get()}, false);
+    SetExpShown(false);
+}
+
+void PupupUnlockRank::SetupUIExpAddCompeted() {
+    SetButtonsActive({continueButton.Get(), homeButton.Get(), adsButton.Get(), rankButton.Get()}, true);
+}
+
+void PupupUnlockRank::SetupUILastRank() {
+    SetExpShown(false);
+    SetButtonsActive({adsButton.Get()}, false);
+    SetButtonsActive({continueButton.Get(), homeButton.Get(), rankButton.Get()}, true);
+}
+
+PupupUnlockRank& PupupUnlockRank::Build(engine::Transform& parent) {
+    using L = GameplayLook;
+    engine::GameObject& screen = BattleUi::Screen("PupupUnlockRank", parent);
+    auto& popup = screen.AddComponent<PupupUnlockRank>();
+    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {1000, 1500}, {}, L::Card);
+    engine::Transform& root = card.GetTransform();
+    BattleUi::Text("Title", root, "Rank", {0, 680}, L::TitleFont, L::Ink);
+    popup.dollsRanking1 = &DollRanking::Build(root, "DollsRanking1", 520, false);
+    popup.dollsRanking2 = &DollRanking::Build(root, "DollsRanking2", 360, false);
+    popup.dollsRanking3 = &DollRanking::Build(root, "DollsRanking3", 200, true);
+    popup.dollsRanking4 = &DollRanking::Build(root, "DollsRanking4", 40, false);
+    popup.fxRanking = &BattleUi::Rect("FxRanking", root, {800, 200}, {0, 200}).GetGameObject().AddComponent<engine::UIParticle>();
+    popup.currentRank = &BattleUi::Panel("CurrentRank", root, {160, 160}, {-380, -160}, L::Gold);
+    popup.currentCrown = &BattleUi::Panel("CurrentCrown", root, {90, 60}, {-380, -50}, L::Gold);
+    popup.nextRank = &BattleUi::Panel("NextRank", root, {160, 160}, {380, -160}, L::Gold);
+    popup.nextCrown = &BattleUi::Panel("NextCrown", root, {90, 60}, {380, -50}, L::Gold);
+    popup.process = &BattleUi::Fill("Process", root, {560, 40}, {0, -160}, L::BarFill);
+    engine::RectTransform& gainHolder = BattleUi::Rect("ExpHolder", root, {300, 80}, {0, -80});
+    engine::Label& gain = BattleUi::Text("ExpTMP", gainHolder, "", {}, L::BodyFont, L::Ink);
+    popup.expTMP = &gain;
+    popup.exp = &gain.GetGameObject();
+    gainHolder.GetGameObject().SetActive(false);
+    popup.adsButton = &BattleUi::Button("AdsButton", root, "+100 EXP", L::WideButton, {0, -320}, L::Video);
+    popup.continueButton = &BattleUi::Button("ContinueButton", root, "Next battle", L::WideButton, {0, -470}, L::Apply);
+    popup.homeButton = &BattleUi::Button("HomeButton", root, "Home", L::SmallButton, {-330, -620}, L::Quiet);
+    popup.rankButton = &BattleUi::Button("RankButton", root, "Ranks", L::SmallButton, {330, -620}, L::Quiet);
+    engine::Image& suggest = BattleUi::Panel("SuggestPopup", root, {800, 400}, {0, 0}, L::Card);
+    BattleUi::Text("Text", suggest.GetTransform(), "Try the makeover?", {0, 100}, L::BodyFont, L::Ink);
+    popup.yesBtn = &BattleUi::Button("YesBtn", suggest.GetTransform(), "Yes", L::SmallButton, {-170, -100}, L::Apply);
+    popup.noBtn = &BattleUi::Button("NoBtn", suggest.GetTransform(), "No", L::SmallButton, {170, -100}, L::Quiet);
+    popup.suggestPopup = &suggest.GetGameObject();
+    suggest.GetGameObject().SetActive(false);
+    screen.SetActive(false);
+    return popup;
+}

@@ -1,0 +1,66 @@
+#include "battle/scenes/BattleUi.h"
+
+#include "battle/scenes/GameplayLook.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/view/UiView.h"
+
+engine::RectTransform& BattleUi::Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                                      engine::Vector2 position) {
+    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::GameObject& BattleUi::Screen(const std::string& name, engine::Transform& parent) {
+    engine::RectTransform& rect = Rect(name, parent, {});
+    rect.StretchToParent();
+    rect.GetGameObject().AddComponent<engine::UiView>();
+    return rect.GetGameObject();
+}
+
+engine::Image& BattleUi::Panel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                               engine::Vector2 position, const engine::Color& color, const std::string& picture) {
+    auto& image = Rect(name, parent, size, position).GetGameObject().AddComponent<engine::Image>();
+    image.color = color;
+    if (!picture.empty()) image.SetPicture(picture, size);
+    return image;
+}
+
+engine::Image& BattleUi::Fill(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                              engine::Vector2 position, const engine::Color& color) {
+    engine::Image& back = Panel(name + "Back", parent, size, position, GameplayLook::BarBack);
+    back.raycastTarget = false;
+    engine::Image& fill = Panel(name, back.GetTransform(), size, {}, color);
+    fill.type = engine::Image::Type::Filled;
+    fill.raycastTarget = false;
+    return fill;
+}
+
+engine::Label& BattleUi::Text(const std::string& name, engine::Transform& parent, const std::string& text,
+                              engine::Vector2 position, int fontSize, const engine::Color& color) {
+    engine::RectTransform& rect =
+        Rect(name, parent, {GameplayLook::TextWidth, static_cast<float>(fontSize) * 2}, position);
+    auto& label = rect.GetGameObject().AddComponent<engine::Label>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& BattleUi::Button(const std::string& name, engine::Transform& parent, const std::string& text,
+                                 engine::Vector2 size, engine::Vector2 position, const engine::Color& color) {
+    engine::Image& face = Panel(name, parent, size, position, color);
+    auto& button = face.GetGameObject().AddComponent<engine::Button>();
+    button.targetGraphic = &face;
+    if (!text.empty()) {
+        Text(name + "Text", face.GetTransform(), text, {}, GameplayLook::ButtonFont, GameplayLook::ButtonText);
+    }
+    return button;
+}

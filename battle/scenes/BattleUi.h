@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Label;
+class Transform;
+}  // namespace engine
+
+// The interface pieces the battle's screens are laid out with, on the 1080x1920 canvas (y up).
+class BattleUi {
+public:
+    static engine::RectTransform& Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                                       engine::Vector2 position = {});
+    // A screen over the whole parent with its view; built hidden by the caller.
+    static engine::GameObject& Screen(const std::string& name, engine::Transform& parent);
+    // A flat rectangle, or a picture when one is named.
+    static engine::Image& Panel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                                engine::Vector2 position, const engine::Color& color, const std::string& picture = {});
+    // A bar filled from the left.
+    static engine::Image& Fill(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                               engine::Vector2 position, const engine::Color& color);
+    static engine::Label& Text(const std::string& name, engine::Transform& parent, const std::string& text,
+                               engine::Vector2 position, int fontSize, const engine::Color& color);
+    static engine::Button& Button(const std::string& name, engine::Transform& parent, const std::string& text,
+                                  engine::Vector2 size, engine::Vector2 position, const engine::Color& color);
+};

@@ -1,0 +1,78 @@
+#include "home/makeover/ItemFight.h"
+
+#include "battle/progression/GameCalls.h"
+#include "foundation/content/AssetsManager.h"
+#include "foundation/save/DataManager.h"
+#include "home/makeover/DollEffectUI.h"
+#include "home/makeover/FightBoard.h"
+#include "home/makeover/SelfCareDollController.h"
+
+namespace SelfCare {
+
+namespace {
+void PoseEffect() {
+    SelfCareDollController* controller = SelfCareDollController::Instance();
+    if (DollEffectUI* effect = controller ? controller->dollEffectUI.Get() : nullptr) effect->Pose();
+}
+}  // namespace
+
+void ItemFight::Setup(const AttackData& data) {
+    _data = data;
+    Bind(data.sprite);
+}
+
+bool ItemFight::Owned() const { return DataManager::Instance().IsContainsAttack(Key()); }
+
+bool ItemFight::Applied() const { return DataManager::Instance().IsEquippedAttack(Key()); }
+
+void ItemFight::MarkTried() {
+    if (FightBoard* board = manager.Get()) {
+        board->currentAnim = Key();
+    }
+}
+
+void ItemFight::Try() {
+    PoseEffect();
+    GameCalls::Click();
+    PlayOnDoll();
+    MarkTried();
+    if (FightBoard* board = manager.Get()) board->OnTry();
+    GameCalls::Sound(_data.sfxName);
+}
+
+void ItemFight::Apply() {
+    PoseEffect();
+    GameCalls::Click();
+    GameCalls::Interstitial("inter_selfcare_item", [self = engine::WeakRef<ItemFight>(this)] {
+        ItemFight* card = self.Get();
+        if (!card) return;
+        DataManager::Instance().EquipAttack(card->Key());
+        card->PlayOnDoll();
+        card->MarkTried();
+        card->onChangeAttack.Invoke();
+        if (FightBoard* board = card->manager.Get()) board->OnTry();
+        GameCalls::Sound(card->_data.sfxName);
+    });
+}
+
+void ItemFight::Video() {
+    GameCalls::Click();
+    GameCalls::Rewarded("buy_item_fight", [self = engine::WeakRef<ItemFight>(this)] {
+        ItemFight* card = self.Get();
+        if (!card) return;
+        GameCalls::Event("makeover_fight_get", "id_fight", card->Key());
+        DataManager::Instance().UnlockAttack(card->Key());
+        DataManager::Instance().EquipAttack(card->Key());
+        card->PlayOnDoll();
+        card->MarkTried();
+        card->onChangeAttack.Invoke();
+        if (FightBoard* board = card->manager.Get()) board->OnTry();
+        GameCalls::Sound(card->_data.sfxName);
+    });
+}
+
+std::vector<AttackData> FightBoard::Records() const {
+    return AssetsManager::HasInstance() ? AssetsManager::Instance().attacksData.attacks : std::vector<AttackData>{};
+}
+
+}  // namespace SelfCare

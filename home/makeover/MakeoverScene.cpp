@@ -1,0 +1,82 @@
+#include "home/makeover/MakeoverScene.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "foundation/app/ScreenshotController.h"
+#include "foundation/ui/SceneUi.h"
+#include "home/makeover/DollScreenshot.h"
+#include "home/makeover/GamePlayUI.h"
+#include "home/makeover/InventoryGridAdapter.h"
+#include "home/makeover/MakeoverDoll.h"
+#include "home/makeover/MakeoverLook.h"
+#include "home/makeover/PopupGift.h"
+#include "home/makeover/PopupInventory.h"
+#include "home/makeover/PopupScreenShot.h"
+#include "home/makeover/SelfCareDollController.h"
+
+namespace {
+
+using Look = MakeoverLook;
+
+struct ScreenButtons {
+    engine::Button* home;
+    engine::Button* gift;
+    engine::Button* photo;
+    engine::Button* reset;
+};
+
+ScreenButtons Buttons(engine::Transform& canvas) {
+    return {&Widgets::Button("HomeButton", canvas, Look::HomeBox, Look::Home, "Home"),
+            &Widgets::Button("GiftButton", canvas, Look::GiftBox, Look::Coin, "Coins"),
+            &Widgets::Button("TakePhotoButton", canvas, Look::PhotoBox, Look::Photo, "Photo"),
+            &Widgets::Button("SetDefaultButton", canvas, Look::ResetBox, Look::Reset, "Reset")};
+}
+
+}  // namespace
+
+void MakeoverScene::Build(engine::Engine& engine) {
+    engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    cameraObject.AddComponent<engine::Camera>().SetBackgroundColor(Look::Background);
+
+    // Canvases, back to front.
+    engine::GameObject& screenCanvas = SceneUi::Canvas(engine, "MakeoverCanvas", Look::ScreenCanvasOrder);
+    engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", Look::PopupCanvasOrder);
+
+    // Screens: the stage with the doll, the buttons, the wardrobe panel.
+    engine::Transform& screen = screenCanvas.GetTransform();
+    Widgets::Picture("Background", screen, {{0, 0}, {1080, 1920}}, Look::Background).SetPicture("");
+    const SelfCare::MakeoverDoll::Parts doll = SelfCare::MakeoverDoll::Build(screen);
+    const ScreenButtons buttons = Buttons(screen);
+    const SelfCare::PopupInventory::Parts inventory = SelfCare::PopupInventory::Build(screen);
+
+    // Popups, built hidden.
+    const SelfCare::PopupScreenShot::Parts photo = SelfCare::PopupScreenShot::Build(popupCanvas.GetTransform());
+    SelfCare::PopupGift& gift = SelfCare::PopupGift::Build(popupCanvas.GetTransform());
+
+    // The controllers.
+    for (SelfCare::InventoryGridAdapter* grid : inventory.grids) doll.controller->gridAdapters.emplace_back(grid);
+    auto& shots = engine.CreateObject("ScreenshotController").AddComponent<ScreenshotController>();
+    // The reset button is gone a few seconds in, so it stays out of the list the photo shows again.
+    for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo}) {
+        shots.listHideGO.emplace_back(&hidden->GetGameObject());
+    }
+    engine::GameObject& ui = engine.CreateObject("GamePlayUI");
+    ui.SetActive(false);
+    auto& makeover = ui.AddComponent<SelfCare::GamePlayUI>();
+    makeover.Wire({
+        .takePhotoBtn = buttons.photo,
+        .homeBtn = buttons.home,
+        .giftBtn = buttons.gift,
+        .setDefaultBtn = buttons.reset,
+        .inventoryPanel = inventory.panel,
+        .popupScreenShot = photo.popup,
+        .popupGift = &gift,
+        .screenshotController = &shots,
+        .dollScreenshot = photo.dollScreenshot,
+    });
+    ui.SetActive(true);
+
+    SceneUi::EventSystem(engine);
+}

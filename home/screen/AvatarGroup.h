@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/ui/BaseUI.h"
+
+// The avatar on the home screen, whose button opens the profile popup after an interstitial.
+class AvatarGroup : public engine::Component {
+public:
+    engine::WeakRef<engine::Image> avatar;
+    engine::WeakRef<engine::Button> profileBtn;
+    // The profile popup the scene built; without one, the persistent interface holder's.
+    engine::WeakRef<BaseUI> popupProfile;
+
+    void Start() override;
+    void LoadAvatar() {}
+
+private:
+    void OpenProfile();
+    BaseUI* Profile() const;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/route/TapTarget.h"
+
+namespace engine {
+class Engine;
+class Selectable;
+}  // namespace engine
+
+namespace route {
+
+// Finds what a player could tap, the way a player sees it: a selectable that is active,
+// interactable, on the screen, and drawn on top at some point of its rectangle (a hand or a
+// popup lying over part of it leaves the rest tappable; one covered whole is not found).
+class ButtonFinder {
+public:
+    explicit ButtonFinder(const engine::Engine& engine) : engine_(engine) {}
+
+    // Everything tappable now, in creation order.
+    std::vector<TapTarget> Tappable() const;
+    // The first tappable one captioned `what`, or else named `what`.
+    std::optional<TapTarget> Find(const std::string& what) const;
+    std::optional<TapTarget> FindIf(const std::function<bool(const TapTarget&)>& wanted) const;
+    // Captions (or names) of everything tappable, comma-separated: what the player could have tapped.
+    std::string Describe() const;
+
+private:
+    std::optional<engine::Vector2> VisiblePoint(engine::Selectable& selectable) const;
+    const engine::Engine& engine_;
+};
+
+}  // namespace route

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class ScriptedWebClient;
+}
+
+namespace route {
+
+// The game as the program starts it headless on a save folder: the player's state in the folder's
+// SQLite store, the event log file beside it, the simulated remote configuration and ad networks,
+// and the build's scenes. The screenshot cache and the gallery's pictures go inside the save folder
+// too ("cache", "Pictures/<album>"). The internet probe is answered on this machine, so nothing goes out.
+// Frames are drawn only when asked for.
+class HeadlessGame {
+public:
+    struct Options {
+        std::filesystem::path data;
+        std::filesystem::path save;
+        std::uint64_t seed = 7;
+        // The simulated networks' screens as the window has them: ads wait to be closed, the
+        // consent form for an answer.
+        bool adsOnScreen = false;
+    };
+
+    explicit HeadlessGame(const Options& options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Loads the first scene of the build.
+    void Start();
+    engine::Engine& Engine() { return *engine_; }
+    engine::Renderer& Renderer() { return *renderer_; }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Renderer> renderer_;
+};
+
+}  // namespace route

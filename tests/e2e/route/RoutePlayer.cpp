@@ -1,0 +1,195 @@
+#include "tests/e2e/route/RoutePlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/ui/BasePopup.h"
+#include "foundation/ui/BaseUI.h"
+
+namespace route {
+
+namespace {
+
+constexpr const char* kAdScreenCanvas = "SimulatedAdScreen";
+constexpr float kAnswerEverySeconds = 0.5f;
+
+int Frames(float seconds) { return static_cast<int>(std::ceil(seconds / engine::Engine::kDefaultDelta)); }
+
+std::string Point(const engine::Vector2& at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f,%.0f", at.x, at.y);
+    return text;
+}
+
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+}
+
+// The names of the screens and popups showing now.
+template <typename Screen>
+void AddShowing(const engine::Engine& engine, std::set<std::string>& names) {
+    for (const Screen* screen : engine.FindAll<Screen>()) {
+        if (screen->IsEnabled()) names.insert(screen->GetGameObject().Name());
+    }
+}
+
+}  // namespace
+
+RoutePlayer::RoutePlayer(engine::Engine& engine, std::ostream& out, engine::Renderer* renderer)
+    : engine_(engine), out_(out), renderer_(renderer), finder_(engine) {
+    sceneListener_ = engine_.Scenes().sceneLoaded.Add([this](const engine::Scene& scene) {
+        Reach("scene " + scene.name);
+    });
+}
+
+RoutePlayer::~RoutePlayer() { engine_.Scenes().sceneLoaded.Remove(sceneListener_); }
+
+void RoutePlayer::Print(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+void RoutePlayer::Reach(const std::string& line) {
+    reached_.push_back(line);
+    Print(line);
+}
+
+void RoutePlayer::WatchScreens() {
+    std::set<std::string> now;
+    AddShowing<BaseUI>(engine_, now);
+    AddShowing<BasePopup>(engine_, now);
+    for (const std::string& name : now) {
+        if (!showing_.contains(name)) Reach("screen " + name);
+    }
+    showing_ = std::move(now);
+}
+
+void RoutePlayer::Step() {
+    FrameTimes& times = times_[ActiveScene()];
+    const auto start = std::chrono::steady_clock::now();
+    engine_.StepHeadless();
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++times.frames;
+    times.seconds += spent;
+    times.longest = std::max(times.longest, spent);
+    WatchScreens();
+    if (answerAdScreens_) AnswerAdScreen();
+}
+
+bool RoutePlayer::StepUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = Frames(seconds); frame > 0; --frame) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+void RoutePlayer::Wait(float seconds) {
+    for (int frame = Frames(seconds); frame > 0; --frame) Step();
+}
+
+std::string RoutePlayer::ActiveScene() const { return engine_.Scenes().GetActiveScene().name; }
+
+bool RoutePlayer::ReachScene(const std::string& scene, float seconds) {
+    if (StepUntil([&] { return ActiveScene() == scene; }, seconds)) return true;
+    problem_ = "the scene " + scene + " did not come within " + Seconds(seconds) + " (still on " + ActiveScene() + ")";
+    return false;
+}
+
+bool RoutePlayer::Tap(const std::string& what, float seconds) {
+    std::optional<TapTarget> target;
+    StepUntil([&] { return (target = finder_.Find(what)).has_value(); }, seconds);
+    if (!target) {
+        problem_ = "nothing captioned or named \"" + what + "\" to tap on " + ActiveScene() + " within " + Seconds(seconds) +
+                   "; tappable: " + finder_.Describe();
+        return false;
+    }
+    TapAt(*target, what);
+    return true;
+}
+
+bool RoutePlayer::TapIf(const std::string& description, const std::function<bool(const TapTarget&)>& wanted,
+                        float seconds) {
+    std::optional<TapTarget> target;
+    StepUntil([&] { return (target = finder_.FindIf(wanted)).has_value(); }, seconds);
+    if (!target) {
+        problem_ = "nothing to tap as " + description + " on " + ActiveScene() + " within " + Seconds(seconds) +
+                   "; tappable: " + finder_.Describe();
+        return false;
+    }
+    TapAt(*target, description);
+    return true;
+}
+
+std::optional<std::string> RoutePlayer::TapAnyOf(const std::vector<std::string>& wanted) {
+    for (const std::string& what : wanted) {
+        if (const auto target = finder_.Find(what)) {
+            TapAt(*target, what);
+            return what;
+        }
+    }
+    return std::nullopt;
+}
+
+void RoutePlayer::AnswerAdScreen() {
+    if (engine_.GetClock().frameCount < nextAnswerFrame_) return;
+    const auto onAdScreen = [](const TapTarget& target) {
+        for (const engine::Transform* t = &target.selectable->GetTransform(); t; t = t->Parent()) {
+            if (t->GetGameObject().Name() == kAdScreenCanvas) return target.name == "Close" || target.name == "Consent";
+        }
+        return false;
+    };
+    if (const auto target = finder_.FindIf(onAdScreen)) {
+        // A rewarded ad's close waits for its countdown: look again a moment later.
+        nextAnswerFrame_ = engine_.GetClock().frameCount + Frames(kAnswerEverySeconds);
+        TapAt(*target, target->Shown());
+    }
+}
+
+void RoutePlayer::NoteSeen(const TapTarget& target, const std::string& asked) {
+    engine_.RequestDraw();
+    engine_.StepHeadless();
+    const engine::Texture2D frame = renderer_->CaptureFrame();
+    SeenTap seen{asked, target.at, {}};
+    const int y = static_cast<int>(target.at.y);
+    for (int x = static_cast<int>(target.at.x) - kSeenHalfWidth; x <= static_cast<int>(target.at.x) + kSeenHalfWidth; ++x) {
+        seen.row.push_back(frame.GetPixel32(x, y));
+    }
+    seen_.push_back(std::move(seen));
+}
+
+void RoutePlayer::TapAt(const TapTarget& target, const std::string& asked) {
+    if (recordTaps_ && renderer_) NoteSeen(target, asked);
+    std::string line = "tap " + target.Shown();
+    if (target.Shown() != target.name) line += " (" + target.name + ")";
+    if (asked != target.Shown() && asked != target.name) line += " as " + asked;
+    Print(line + " at " + Point(target.at) + " on " + ActiveScene());
+    if (engine::EventSystem* events = engine::EventSystem::Current(engine_)) events->Tap(target.at.x, target.at.y);
+    Step();
+}
+
+bool RoutePlayer::Shoot(const std::filesystem::path& file) {
+    if (!renderer_) {
+        problem_ = "no renderer for the picture " + file.string();
+        return false;
+    }
+    engine_.RequestDraw();
+    Step();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!engine::PngFile::Write(file.string(), renderer_->CaptureFrame())) {
+        problem_ = "could not write the picture " + file.string();
+        return false;
+    }
+    Print("picture " + file.filename().string() + " on " + ActiveScene());
+    return true;
+}
+
+}  // namespace route

@@ -1,0 +1,303 @@
+#include <filesystem>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "foundation/save/ResourcesManager.h"
+#include "home/makeover/DollZoomers.h"
+#include "home/makeover/GamePlayUI.h"
+#include "home/makeover/PopupGift.h"
+#include "home/makeover/PopupInventory.h"
+#include "home/makeover/PopupScreenShot.h"
+#include "home/makeover/TabSwitcher.h"
+#include "tests/home/makeover/MakeoverBed.h"
+
+namespace {
+
+using SelfCare::ItemInventoryPrefab;
+using E = EquipmentType;
+
+class MakeoverSceneTest : public MakeoverBed {};
+
+TEST_F(MakeoverSceneTest, SceneShape) {
+    EnterMakeover();
+    EXPECT_EQ(Find<engine::Canvas>("MakeoverCanvas").sortingOrder, 0);
+    EXPECT_EQ(Find<engine::Canvas>("PopupCanvas").sortingOrder, 10);
+    for (const char* hidden : {"PopupScreenShot", "PopupGift", "UnlockNewTab"}) {
+        EXPECT_FALSE(Object(hidden)->ActiveSelf()) << hidden;
+    }
+    for (const char* shown : {"PopupInventory", "PageWardrobe", "PageDress", "HomeButton", "Doll", "EventSystem"}) {
+        EXPECT_TRUE(Object(shown)->ActiveInHierarchy()) << shown;
+    }
+    EXPECT_FALSE(Object("PagePoses")->ActiveSelf());
+    EXPECT_FALSE(Object("PageHair")->ActiveSelf());
+    // The adjuster published its factor before the zoomer recorded the default framing.
+    const auto& zoomers = Find<SelfCare::DollZoomers>("DollZoomers");
+    EXPECT_GT(Controller().offset, 0.0f);
+    EXPECT_FLOAT_EQ(zoomers.OriginalPosition().y, -520.0f * Controller().offset);
+    EXPECT_EQ(Controller().gridAdapters.size(), 11u);
+}
+
+TEST_F(MakeoverSceneTest, GridsRecycleTheirCellsOverTheWholeWardrobe) {
+    EnterMakeover();
+    int items = 0;
+    for (const auto& grid : Controller().gridAdapters) items += grid->ItemsCount();
+    int shipped = 0;
+    for (const DollSkin& item : AssetsManager::Instance().dollSkins.dollSkins) shipped += item.isHiddenAll ? 0 : 1;
+    // Only the active grid has cells, and only for the rows in view.
+    const auto* dressGrid = Controller().gridAdapters[0].Get();
+    int dresses = 0;
+    for (const DollSkin& item : AssetsManager::Instance().dressSkins) dresses += item.isHiddenAll ? 0 : 1;
+    EXPECT_EQ(dressGrid->ItemsCount(), dresses);
+    const auto cells = engine.FindAll<ItemInventoryPrefab>(true);
+    EXPECT_GT(static_cast<int>(cells.size()), 0);
+    EXPECT_LT(static_cast<int>(cells.size()), dressGrid->ItemsCount());
+    EXPECT_EQ(items, dressGrid->ItemsCount()) << "grids of hidden slots build when shown";
+    EXPECT_GE(shipped, 250);
+    // Every slot tab shows its own grid with all its items.
+    int shown = 0;
+    for (auto& tab : Find<SelfCare::TabSwitcher>("PageWardrobe").tabs) {
+        PlayerPrefsData::UnlockTab(tab.equipmentType);
+        tab.selectBtn->Click();
+        engine.StepFrames(2);
+        for (const auto& grid : Controller().gridAdapters) {
+            if (grid->GetGameObject().ActiveInHierarchy()) shown += grid->ItemsCount();
+        }
+    }
+    EXPECT_EQ(shown, shipped);
+}
+
+TEST_F(MakeoverSceneTest, TryOnMapFollowsTheClashTable) {
+    EnterMakeover();
+    struct Case {
+        E slot;
+        std::vector<E> emptied;
+        std::vector<E> kept;
+    };
+    const Case cases[] = {
+        {E::Dress, {E::Top, E::Skirt, E::Pant}, {E::Shoes}},
+        {E::Skirt, {E::Dress, E::Pant}, {E::Top}},
+        {E::Shoes, {}, {E::Top, E::Pant, E::Dress, E::Skirt}},
+    };
+    for (const Case& c : cases) {
+        for (E slot : {E::Top, E::Pant, E::Dress, E::Skirt, E::Shoes}) Controller().TryOnForValid(slot, "worn");
+        Controller().SetTryOnId(c.slot, "new");
+        const auto& map = Controller().GetTryOnId();
+        EXPECT_EQ(map.at(c.slot), "new");
+        for (E slot : c.emptied) EXPECT_EQ(map.at(slot), "") << EnumName(c.slot) << " empties " << EnumName(slot);
+        for (E slot : c.kept) EXPECT_EQ(map.at(slot), "worn") << EnumName(c.slot) << " keeps " << EnumName(slot);
+    }
+}
+
+TEST_F(MakeoverSceneTest, TryIsFreeBuyWearsAndOwnsForCoins) {
+    ResourcesManager::SetCoin(160);
+    EnterMakeover();
+    ItemInventoryPrefab* cell = Cell("Dress/Dress02");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(Shown(cell->buyButton));
+    EXPECT_EQ(cell->buyButton->GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::Label>()->Text(),
+              "150 <sprite name=coin>");
+    EXPECT_TRUE(Shown(cell->adsButton));
+
+    cell->tryButton->Click();
+    EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, "Dress/Dress02");
+    EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), "Dress/Dress02");
+    EXPECT_NE(PlayerPrefsData::CurrentEquips().Find(E::Dress) ? *PlayerPrefsData::CurrentEquips().Find(E::Dress) : "",
+              "Dress/Dress02");
+    EXPECT_EQ(ResourcesManager::Coin(), 160);
+
+    // Not enough coins for the 200-coin dress: nothing changes.
+    ItemInventoryPrefab* dear = Cell("Dress/Dress03");
+    ASSERT_NE(dear, nullptr);
+    dear->buyButton->Click();
+    EXPECT_TRUE(engine::Log::Contains("Not enough coins"));
+    EXPECT_EQ(ResourcesManager::Coin(), 160);
+    EXPECT_FALSE(DataManager::Instance().IsSkinUnlocked(E::Dress, 3));
+
+    const int outBefore = levelTracking->eventLevelPlay()->resourceOut;
+    cell = Cell("Dress/Dress02");
+    cell->buyButton->Click();
+    EXPECT_EQ(ResourcesManager::Coin(), 10);
+    EXPECT_EQ(levelTracking->eventLevelPlay()->resourceOut, outBefore + 150);
+    EXPECT_TRUE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress02"));
+    EXPECT_TRUE(DataManager::Instance().IsSkinUnlocked(E::Dress, 2));
+    EXPECT_FALSE(DataManager::Instance().IsSkinUnlocked(E::Top, 2)) << "ownership is per slot";
+    cell = Cell("Dress/Dress02");
+    EXPECT_TRUE(Shown(cell->tryButton));
+    EXPECT_TRUE(Shown(cell->checkedGameObject));
+    EXPECT_FALSE(Shown(cell->applyButton));
+    EXPECT_FALSE(Shown(cell->buyButton));
+    EXPECT_FALSE(Shown(cell->adsButton));
+    // The stored outfit clears what the dress clashes with.
+    EXPECT_EQ(*PlayerPrefsData::CurrentEquips().Find(E::Top), "");
+}
+
+TEST_F(MakeoverSceneTest, FreeItemOffersTryAndVideoThenApplyAfterAnInterstitial) {
+    EnterMakeover();
+    ItemInventoryPrefab* cell = Cell("Dress/Dress05");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(Shown(cell->buyButton));
+    EXPECT_TRUE(Shown(cell->adsButton));
+    cell->adsButton->Click();
+    EXPECT_NE(std::find(bridge.calls.begin(), bridge.calls.end(), "ShowRewardedVideo:buy_item_fight"), bridge.calls.end());
+    EXPECT_TRUE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress05"));
+    // Wearing another owned item goes through the interstitial.
+    ItemInventoryPrefab* other = Cell("Dress/Dress02");
+    ASSERT_NE(other, nullptr);
+    DataManager::Instance().UnlockNewSkin(E::Dress, 2);
+    Controller().OnReset();
+    other = Cell("Dress/Dress02");
+    ASSERT_TRUE(Shown(other->applyButton));
+    bridge.showAds = true;
+    other->applyButton->Click();
+    EXPECT_FALSE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress02"));
+    ASSERT_TRUE(bridge.CloseInterstitial());
+    EXPECT_TRUE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress02"));
+    EXPECT_EQ(bridge.calls.back(), "ShowInterstitial inter_selfcare_item");
+}
+
+TEST_F(MakeoverSceneTest, LockedTabShowsItsPageUnderTheLockUntilItsVideo) {
+    EnterMakeover();
+    bridge.calls.clear();
+    Click("TabHair");
+    EXPECT_TRUE(Object("UnlockNewTab")->ActiveSelf());
+    EXPECT_TRUE(Object("PageHair")->ActiveSelf());
+    EXPECT_TRUE(bridge.calls.empty()) << "no interstitial on a locked tab";
+    EXPECT_EQ(Last("makeover_open_tab")["tab_name"], "Hair");
+    engine.StepSeconds(0.4f);
+    EXPECT_EQ(Controller().mixAndMatchDoll->GetTransform().Parent(), &Object("TopPoint")->GetTransform());
+    Click("UnlockButton");
+    EXPECT_EQ(bridge.calls.back(), "ShowRewardedVideo:video_tab_unlockHair");
+    EXPECT_FALSE(Object("UnlockNewTab")->ActiveSelf());
+    EXPECT_TRUE(Object("PageHair")->ActiveSelf());
+    EXPECT_TRUE(PlayerPrefsData::GetUnlockTab(E::Hair));
+
+    // An unlocked tab goes through the interstitial; shoes frame the whole doll again.
+    Click("TabShoes");
+    Click("UnlockButton");
+    Click("TabShoes");
+    EXPECT_EQ(bridge.calls.back(), "ShowInterstitial inter_selfcare_tab");
+    engine.StepSeconds(0.4f);
+    EXPECT_EQ(Controller().mixAndMatchDoll->GetTransform().Parent(), &Object("DollParent")->GetTransform());
+    // The pose board frames the whole doll; the wardrobe again frames the slot last clicked.
+    Click("TabHair");
+    Click("TopTabPoses");
+    engine.StepSeconds(0.4f);
+    EXPECT_EQ(Controller().mixAndMatchDoll->GetTransform().Parent(), &Object("DollParent")->GetTransform());
+    Click("TopTabWardrobe");
+    engine.StepSeconds(0.4f);
+    EXPECT_EQ(Controller().mixAndMatchDoll->GetTransform().Parent(), &Object("TopPoint")->GetTransform());
+}
+
+TEST_F(MakeoverSceneTest, CoinPackPaysOnTheThirdVideoWhateverTheDay) {
+    PlayerPrefsData::SetCoinPackSelfCareAdsCount(2);
+    EnterMakeover();
+    const int coins = ResourcesManager::Coin();
+    Click("GiftButton");
+    engine.Step();
+    auto& gift = Find<SelfCare::PopupGift>("PopupGift");
+    EXPECT_EQ(gift.adsCount->Text(), "2/3");
+    Find<engine::Button>("PopupGift/Panel/AdsButton").Click();
+    EXPECT_EQ(ResourcesManager::Coin(), coins + 1000);
+    EXPECT_EQ(PlayerPrefsData::CoinPackSelfCareAdsCount(), 0);
+    EXPECT_EQ(gift.adsCount->Text(), "0/3");
+    EXPECT_EQ(Last("get_coin_done")["mode_name"], "false");
+    EXPECT_EQ(levelTracking->eventLevelPlay()->resourceIn, 1000);
+    gift.adsButton->Click();
+    EXPECT_EQ(ResourcesManager::Coin(), coins + 1000);
+    EXPECT_EQ(gift.adsCount->Text(), "1/3");
+    gift.closeButton->Click();
+    EXPECT_EQ(bridge.calls.back(), "ShowInterstitial inter_coin_pack_close");
+}
+
+TEST_F(MakeoverSceneTest, CoinsWithoutAnOpenLevelRecordAreLoggedNotLost) {
+    EnterMakeover();
+    Click("HomeButton");
+    // The record is closed; paying in now finds none.
+    auto* gift = &Find<SelfCare::PopupGift>("PopupGift");
+    gift->GetCoin();
+    EXPECT_TRUE(engine::Log::Contains("No open level record for coins in 1000"));
+}
+
+TEST_F(MakeoverSceneTest, PhotoSavesAndSharesOnlyThisOpeningsPhoto) {
+    EnterMakeover();
+    Click("TakePhotoButton");
+    EXPECT_EQ(Count("makeover_photo_click"), 1);
+    auto& popup = Find<SelfCare::PopupScreenShot>("PopupScreenShot");
+    EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Object("PopupInventory")->ActiveSelf() && Find<SelfCare::PopupInventory>("PopupInventory").view->IsVisible());
+    const std::string share = popup.shareAmountTMP->Text();
+    const int shares = std::stoi(share.substr(share.find('>') + 2));
+    EXPECT_GE(shares, 100);
+    EXPECT_LT(shares, 600);
+    // An early tap finds no photo of this opening yet.
+    Click("SaveButton");
+    Click("ShareButton");
+    EXPECT_EQ(Count("makeover_photo_save"), 0);
+    EXPECT_EQ(Count("makeover_photo_share"), 0);
+    EXPECT_FALSE(engine::Log::Contains("Screenshot saved!"));
+    engine.StepSeconds(1.1f);
+    ASSERT_TRUE(popup.HasPhoto());
+    Click("SaveButton");
+    EXPECT_EQ(Count("makeover_photo_save"), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "Pictures" / "Vestique"), {}), 1);
+    Click("ShareButton");
+    EXPECT_EQ(Count("makeover_photo_share"), 1);
+    // The screen's buttons are hidden while the share sheet takes the photo.
+    EXPECT_FALSE(Object("TakePhotoButton")->ActiveSelf());
+    engine.StepFrames(2);
+    EXPECT_TRUE(Object("TakePhotoButton")->ActiveSelf());
+    // Back to the wardrobe; a second opening starts without a photo.
+    Click("HideButton");
+    EXPECT_FALSE(popup.GetGameObject().ActiveSelf());
+    const int clicks = Count("makeover_photo_click");
+    Click("TakePhotoButton");
+    EXPECT_EQ(Count("makeover_photo_click"), clicks + 1);
+    EXPECT_FALSE(popup.HasPhoto());
+}
+
+TEST_F(MakeoverSceneTest, HomeButtonClosesTheVisitAsAWinAndGoesHome) {
+    EnterMakeover();
+    Click("HomeButton");
+    EXPECT_EQ(Count("level_end"), 1);
+    EXPECT_EQ(bridge.calls.back(), "ShowInterstitial inter_selfcare_home");
+    engine.StepSeconds(0.6f);
+    EXPECT_EQ(Active(), "Main");
+    engine.StepSeconds(1.6f);
+    EXPECT_FALSE(AssetsManager::Instance().loadingScreen->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MakeoverSceneTest, ResetRestoresTheDefaultOutfitOnlyAtFirst) {
+    EnterMakeover();
+    Cell("Dress/Dress05")->adsButton->Click();
+    ASSERT_TRUE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress05"));
+    Click("SetDefaultButton");
+    EXPECT_FALSE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress05"));
+    EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), "Dress/Dress05") << "the try-on map is kept";
+    engine.StepSeconds(3.5f);
+    EXPECT_FLOAT_EQ(Object("SetDefaultButton")->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_FALSE(Object("SetDefaultButton")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MakeoverSceneTest, PhotoShowsTheSavedOutfitAndACityWithoutItsRecordKeepsTheBackground) {
+    EnterMakeover();
+    // A stored city the cities data has no record of.
+    PlayerPrefsData::SetCurrentCity(CityType::Default);
+    Cell("Dress/Dress02")->tryButton->Click();
+    auto& popup = Find<SelfCare::PopupScreenShot>("PopupScreenShot");
+    const std::string before = popup.cityBackground->Picture();
+    Click("TakePhotoButton");
+    EXPECT_EQ(popup.locationTMP->Text(), "Default");
+    EXPECT_EQ(popup.cityBackground->Picture(), before);
+    EXPECT_TRUE(engine::Log::Contains("No record of the current city"));
+    auto& photoDoll = Find<SelfCare::MixAndMatchDollSelfCare>("PhotoDoll");
+    EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, "Dress/Dress02");
+    EXPECT_NE(photoDoll.dressSkin, "Dress/Dress02") << "the photo shows the saved outfit, not the try-on";
+    engine.StepSeconds(1.1f);
+    EXPECT_TRUE(popup.HasPhoto());
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "home/screen/Upgrader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/ui/CutoutMask.h"
+#include "foundation/core/EffectTMPUI.h"
+#include "foundation/save/PlayerPrefsData.h"
+#include "foundation/save/ResourcesManager.h"
+#include "home/screen/MainManager.h"
+#include "home/screen/TutorialSelfCare.h"
+#include "tests/home/HomeBed.h"
+
+namespace {
+
+using HomeScreen::Upgrader;
+
+class UpgraderTest : public HomeBed {
+protected:
+    void Enter(int day = 5) {
+        PlayerPrefsData::SetTutorialBattleFinished(true);
+        PlayerPrefsData::SetPK_DayNo(day);
+        EnterHome();
+    }
+    Upgrader& Panel() { return Find<Upgrader>("Upgrader"); }
+    std::string Text(const std::string& path) { return Find<engine::Label>(path).Text(); }
+    bool Shown(const std::string& path) { return Object(path)->ActiveSelf(); }
+    engine::Transform* SpotlightHandParent() {
+        auto& spotlight = Find<SelfCare::TutorialSelfCare>("TutorialSelfCare");
+        return spotlight.CurrentHand() ? spotlight.CurrentHand()->Parent() : nullptr;
+    }
+};
+
+TEST_F(UpgraderTest, CoinStepChargesTheLevelsPriceAndShowsTheNext) {
+    ResourcesManager::SetCoin(1000);
+    Enter();
+    const SelfCareData& body = AssetsManager::Instance().upgradeBodyData;
+    EXPECT_EQ(Text("UpgradeBodyButton/Price"), std::to_string(body.GetIncreaseCoin(1)) + " <sprite name=coin>");
+    EXPECT_EQ(Text("UpgradeBodyGroup/Level"), "Level 1");
+    EXPECT_EQ(Text("UpgradeBodyGroup/Percent"), "+" + std::to_string(body.GetIncreasePercent(1)) + "%");
+    Find<engine::Button>("UpgradeBodyButton").Click();
+    EXPECT_EQ(ResourcesManager::Coin(), 1000 - body.GetIncreaseCoin(1));
+    EXPECT_EQ(PlayerPrefsData::HeartPercentAdditionalLevel(), 2);
+    EXPECT_EQ(Text("UpgradeBodyButton/Price"), std::to_string(body.GetIncreaseCoin(2)) + " <sprite name=coin>");
+    EXPECT_EQ(Count("makeover_body_up_1"), 1);
+    Find<engine::Button>("SkinCareButton").Click();
+    EXPECT_EQ(Count("makeover_face_up1"), 1);
+    EXPECT_EQ(PlayerPrefsData::ExpPercentAdditionalLevel(), 2);
+    // A floating text rises from the track.
+    EXPECT_FALSE(engine.FindAll<EffectTMPUI>().empty());
+
+    // A new day numbers the events from 1 again.
+    PlayerPrefsData::SetLastLoginDay(PlayerPrefsExtension::MinDateTime());
+    EnterHome();
+    Find<engine::Button>("UpgradeBodyButton").Click();
+    EXPECT_EQ(Count("makeover_body_up_1"), 2);
+}
+
+TEST_F(UpgraderTest, ShortOfCoinsTheVideoPaysAndACoinTapIsRefused) {
+    ResourcesManager::SetCoin(10);
+    Enter();
+    EXPECT_FALSE(Shown("UpgradeBodyButton"));
+    EXPECT_TRUE(Shown("UpgradeBodyAdsButton"));
+    Panel().UpgradeBody(false);
+    EXPECT_TRUE(engine::Log::Contains("Not enough coins"));
+    EXPECT_EQ(PlayerPrefsData::HeartPercentAdditionalLevel(), 1);
+    EXPECT_EQ(PlayerPrefsData::UpgradeBodyCount(), 0);
+    Find<engine::Button>("UpgradeBodyGroup").Click();
+    EXPECT_EQ(bridge.calls.back(), "ShowRewardedVideo:video_upgrade_body");
+    EXPECT_EQ(PlayerPrefsData::HeartPercentAdditionalLevel(), 2);
+    EXPECT_EQ(ResourcesManager::Coin(), 10);
+    Find<engine::Button>("SkinCareAdsButton").Click();
+    EXPECT_EQ(bridge.calls.back(), "ShowRewardedVideo:video_self_care");
+    EXPECT_EQ(PlayerPrefsData::ExpPercentAdditionalLevel(), 2);
+}
+
+TEST_F(UpgraderTest, CurvesBeyondRangeNeverPayThePlayer) {
+    ResourcesManager::SetCoin(5000);
+    for (const float factor : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+        Boot();
+        AssetsManager::Instance().upgradeBodyData.increaseCoin = factor;
+        EnterHome();
+        EXPECT_EQ(Panel().BodyPrice(), std::numeric_limits<std::int64_t>::max()) << factor;
+        EXPECT_FALSE(Shown("UpgradeBodyButton"));
+        Panel().UpgradeBody(false);
+        EXPECT_EQ(ResourcesManager::Coin(), 5000) << factor;
+        EXPECT_EQ(PlayerPrefsData::HeartPercentAdditionalLevel(), 1) << factor;
+    }
+}
+
+TEST_F(UpgraderTest, MakeoverTutorialWalksBodyFaceAndTheMakeoverButton) {
+    ResourcesManager::SetCoin(1000);
+    Enter(3);
+    EXPECT_EQ(Last("tutorial_begin")["tutorial_mode"], "makeover");
+    EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 1);
+    engine.StepSeconds(0.8f);
+    EXPECT_TRUE(Object("ChatBody")->ActiveSelf());
+    // The hand rode on the button for a moment, then joined the overlay.
+    EXPECT_EQ(SpotlightHandParent(), &Object("TutorialSelfCare/UnmaskedPanel")->GetTransform());
+    auto& mask = dynamic_cast<engine::RectTransform&>(
+        Find<engine::CutoutMask>("TutorialSelfCare/UnmaskedPanel/Unmask").GetTransform());
+    auto& bodyButton = dynamic_cast<engine::RectTransform&>(Object("UpgradeBodyButton")->GetTransform());
+    EXPECT_NEAR(mask.Position().x, bodyButton.Position().x, 0.5f);
+
+    Find<engine::Button>("UpgradeBodyButton").Click();
+    EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 2);
+    EXPECT_TRUE(PlayerPrefsData::TutorialBodyFinished());
+    EXPECT_FALSE(Object("ChatBody")->ActiveSelf());
+    engine.StepSeconds(0.8f);
+    auto& faceButton = dynamic_cast<engine::RectTransform&>(Object("SkinCareButton")->GetTransform());
+    EXPECT_NEAR(mask.Position().x, faceButton.Position().x, 0.5f);
+
+    Find<engine::Button>("SkinCareButton").Click();
+    EXPECT_EQ(Count("tutorial_complete"), 1);
+    EXPECT_TRUE(PlayerPrefsData::TutorialSelfCareFinished());
+    engine.StepSeconds(0.8f);
+    auto& makeover = dynamic_cast<engine::RectTransform&>(Object("SelfCareButton")->GetTransform());
+    EXPECT_NEAR(mask.Position().x, makeover.Position().x, 0.5f);
+    std::vector<int> steps;
+    for (const auto& record : Records()) {
+        if (record.name == "tutorial_progress") steps.push_back(record.parameters["tutorial_step"]);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    // The makeover click takes the spotlight away.
+    Find<engine::Button>("SelfCareButton").Click();
+    EXPECT_FALSE(Object("TutorialSelfCare/UnmaskedPanel")->ActiveSelf());
+}
+
+TEST_F(UpgraderTest, InfoPopupShowsBothBonusesAndClosesThroughItsInterstitial) {
+    PlayerPrefsData::SetHeartPercentAdditionalLevel(3);
+    Enter();
+    Find<engine::Button>("InfoButton").Click();
+    engine.Step();
+    const SelfCareData& body = AssetsManager::Instance().upgradeBodyData;
+    EXPECT_EQ(Text("PopupInfoUpgrade/Panel/HeartPercent"), "+" + std::to_string(body.GetIncreasePercent(3)) + "%");
+    Find<engine::Button>("PopupInfoUpgrade/Panel/CloseButton").Click();
+    EXPECT_EQ(bridge.calls.back(), "ShowInterstitial inter_info_close");
+}
+
+TEST_F(UpgraderTest, NoFloatingTextsIsLoggedNotACrash) {
+    Boot();
+    AssetsManager::Instance().textUpgradeEffectData.bodyTexts.clear();
+    ResourcesManager::SetCoin(1000);
+    Enter();
+    Find<engine::Button>("UpgradeBodyButton").Click();
+    EXPECT_EQ(PlayerPrefsData::HeartPercentAdditionalLevel(), 2);
+    EXPECT_TRUE(engine::Log::Contains("No floating texts"));
+}
+
+}  // namespace
