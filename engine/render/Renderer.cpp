@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
+#include "engine/render/PictureLooks.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/device/Screen.h"
 #include "engine/render/SdlRenderContext.h"
@@ -20,7 +21,8 @@ Renderer::Renderer(Engine& engine)
     : engine_(engine),
       previous_(gCurrent),
       hookId_(engine.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); })),
-      scene_(engine) {
+      scene_(engine),
+      looks_(PictureLooks::Load()) {
     passes_.push_back(&scene_);
     gCurrent = this;
 }
@@ -91,7 +93,7 @@ void Renderer::RenderFrame() {
         frame_ = SdlSurface(Screen::Width(), Screen::Height());
     }
     if (!frame_) return;
-    SdlRenderContext context(*frame_.Get(), fonts_);
+    SdlRenderContext context(*frame_.Get(), fonts_, looks_);
     Camera* camera = Camera::Main();
     context.Clear(camera ? camera->BackgroundColor() : clearColor_);
     Draw(context, camera);
@@ -100,7 +102,7 @@ void Renderer::RenderFrame() {
 
 void Renderer::RenderCamera(Camera& camera, RenderTexture& target) {
     if (!target.Create()) return;
-    SdlRenderContext context(*target.Surface().Get(), fonts_);
+    SdlRenderContext context(*target.Surface().Get(), fonts_, looks_);
     context.Clear(camera.BackgroundColor());
     Draw(context, &camera);
 }
