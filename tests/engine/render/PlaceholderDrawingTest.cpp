@@ -2,6 +2,9 @@
 // and the interface elements that hide everything drawn before them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,6 +15,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/Paint.h"
 #include "engine/render/PictureColor.h"
+#include "engine/render/PictureLooks.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawable.h"
 #include "engine/render/SceneView.h"
@@ -151,6 +155,35 @@ TEST_F(PlaceholderDrawingTest, ALabelDrawnAgainIsTakenFromTheCacheWithTheSamePix
     EXPECT_LE(fonts->Texts().Size(), TextCache::kCapacity);
 }
 
+TEST_F(PlaceholderDrawingTest, ALabelsLongWordShrinksRatherThanBreak) {
+    if (!HasFont()) GTEST_SKIP() << "no system font";
+    context.DrawText("Necklace", {0, 0, 40, 80}, Color::White(), 20);
+    int top = 80, bottom = -1;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (surface.PixelAt(x, y) != kGround) top = std::min(top, y), bottom = std::max(bottom, y);
+    ASSERT_GE(bottom, top);
+    EXPECT_LT(bottom - top, 20) << "the word was broken over two lines";
+}
+
+TEST_F(PlaceholderDrawingTest, APictureWithALookOfItsOwnDrawsItOnALightTile) {
+    const auto looks = std::make_shared<PictureLooks>(PictureLooks::FromJson(nlohmann::json::parse(R"({"pictures": {
+        "Icons/Top/Top01": {"shape": {"parts": [{"form": "ellipse"}]}, "aspect": 0.5,
+                            "paint": {"base": "#2050E0"}},
+        "Icons/Broken": {"shape": {"parts": []}, "paint": {"base": "#2050E0"}},
+        "Icons/Flat": {"shape": {"parts": [{"form": "box"}]}, "aspect": 0, "paint": {"base": "#2050E0"}}
+    }})")));
+    EXPECT_EQ(looks->Size(), 1u);
+    SdlRenderContext withLooks(*surface.Get(), fonts, looks);
+    withLooks.DrawPicture("Icons/Top/Top01", {0, 0, 100, 100}, Color::White(), 1.0f, PictureKind::Icon);
+    EXPECT_EQ(surface.PixelAt(50, 50), 0xFF2050E0u) << "the drawing in its paint";
+    EXPECT_NE(surface.PixelAt(20, 50), 0xFF2050E0u) << "half as wide as high, inside the tile";
+    EXPECT_NE(surface.PixelAt(20, 50), kGround);
+    surface.Fill(kGround);
+    withLooks.DrawPicture("Icons/Top/Top02", {0, 0, 100, 100}, Color::White(), 1.0f, PictureKind::Icon);
+    EXPECT_NE(surface.PixelAt(50, 50), 0xFF2050E0u) << "pictures not listed keep their placeholder";
+}
+
 // Counts its drawings; paints a square in the scene.
 class CountedDrawable : public Component, public SceneDrawable {
 public:
@@ -247,6 +280,9 @@ TEST_F(OpaqueCoverTest, AnImageTakesThePlaceholderOfWhereItStands) {
     RectTransform& caption = MakeRect("Label", RectOf(*under));
     caption.GetGameObject().AddComponent<Label>().SetText("Buy");
     EXPECT_EQ(kind(*under), PictureKind::Button);
+    RectOf(*backdrop).SetSizeDelta({-100, -100});
+    MakeRect("Preview", RectOf(*backdrop)).GetGameObject().AddComponent<Image>();
+    EXPECT_EQ(kind(*backdrop), PictureKind::Frame) << "a picture under others does not write its name";
 }
 
 }  // namespace
