@@ -63,6 +63,7 @@ const OptionSpec kOptions[] = {
     {"--help", "", 0, [](const Values&, AppOptions& out) -> Problem { out.help = true; return {}; }},
     {"-h", "", 0, [](const Values&, AppOptions& out) -> Problem { out.help = true; return {}; }},
     {"--version", "", 0, [](const Values&, AppOptions& out) -> Problem { out.version = true; return {}; }},
+    {"--quiet", "", 0, [](const Values&, AppOptions& out) -> Problem { out.quiet = true; return {}; }},
     {"--ad-sample", "", 0, [](const Values&, AppOptions& out) -> Problem { out.adSample = true; return {}; }},
     {"--frames", "N", 1, [](const Values& v, AppOptions& out) { return WholeNumber("--frames", v[0], out.frames); }},
     {"--seconds", "S", 1,
@@ -105,6 +106,7 @@ const char* AppOptions::Usage() {
            "  --seed N                   fix the random engine\n"
            "  --screenshot-at S FILE     write a PNG of the frame at S seconds\n"
            "  --ad-sample                open the ad sample scene (headless: it plays its own buttons)\n"
+           "  --quiet                    show only warnings and errors\n"
            "  --version                  show the version\n"
            "  --help                     show this text\n"
            "Values follow their option (--frames 5) or an equals sign (--frames=5); -- ends the options.\n";

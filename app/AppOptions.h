@@ -9,6 +9,7 @@
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    bool quiet = false;
     bool version = false;
     bool adSample = false;
     std::optional<long> frames;

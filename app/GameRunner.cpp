@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/GameWindow.h"
@@ -37,11 +38,14 @@ std::vector<engine::ScreenshotSchedule::Shot> Shots(const AppOptions& options) {
 }  // namespace
 
 void GameRunner::Configure() {
+    if (options_.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (!options_.saveDir.empty()) engine::AppFolders::SetPersistentDataPath(options_.saveDir);
     const auto saveFolder = engine::AppFolders::PersistentDataPath();
-    engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePrefsStore>(saveFolder));
+    // One commit per frame, at its end (see Run), instead of one per set.
+    engine::PlayerPrefs::Use(
+        std::make_unique<engine::SqlitePrefsStore>(saveFolder, engine::SqlitePrefsStore::Commits::GroupedUntilSave));
     platform::EventLog::OpenFolder(saveFolder);
     auto remoteConfig = std::make_unique<platform::SimulatedRemoteConfig>();
     remoteConfig->SetDataFolder(engine::Resources::DataRoot());
@@ -86,7 +90,9 @@ int GameRunner::RunWindowed(Loop& loop) {
         loop.engine.Step(clock.Tick());
         AfterFrame(loop);
         window.Present(loop.renderer.Frame());
-        const int rate = loop.engine.Settings().targetFrameRate > 0 ? loop.engine.Settings().targetFrameRate : kDefaultFrameRate;
+        // The game's frame rate, never above what the display shows.
+        int rate = loop.engine.Settings().targetFrameRate > 0 ? loop.engine.Settings().targetFrameRate : kDefaultFrameRate;
+        if (const int display = window.DisplayRate(); display > 0) rate = std::min(rate, display);
         const Uint64 spent = SDL_GetTicks64() - frameStart;
         const Uint64 budget = 1000 / static_cast<Uint64>(rate);
         if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
@@ -105,6 +111,7 @@ int GameRunner::Run() {
     input.Tapped().Add([&engine](engine::Vector2 at) {
         if (auto* events = engine::EventSystem::Current(engine)) events->Tap(at.x, at.y);
     });
+    engine.AddFrameHook(engine::FramePhase::EndOfFrame, [] { engine::PlayerPrefs::Save(); });
     if (setup_) setup_(engine, renderer);
     if (engine.Scenes().SceneCountInBuildSettings() == 0) {
         engine::Log::Info("No scenes in the build; nothing to run.");
@@ -114,6 +121,8 @@ int GameRunner::Run() {
     Loop loop{engine, renderer, input, screenshots};
     const int code = options_.headless ? RunHeadless(loop) : RunWindowed(loop);
     engine.Quit();
+    // What the quit hooks set.
+    engine::PlayerPrefs::Save();
     screenshots.ReportMissed(engine.GetClock().unscaledTime);
     return code != 0 || screenshots.AllWritten() ? code : 1;
 }

@@ -2,27 +2,49 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/Engine.h"
+#include "engine/device/Letterbox.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlSurface.h"
+
+namespace {
+
+// Drivers that open no window anyone can see.
+bool IsOffScreen(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
 
 GameWindow::~GameWindow() { Close(); }
 
 bool GameWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        engine::Log::Error(std::string("Could not open the window: ") + SDL_GetError() +
+                           ". Without a display, run with --headless.");
         return false;
     }
     videoStarted_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsOffScreen(driver)) {
+        engine::Log::Error(std::string("Could not open the window: no display (only the '") + (driver ? driver : "none") +
+                           "' video driver). Without a display, run with --headless.");
+        Close();
+        return false;
+    }
     width_ = width;
     height_ = height;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window_) {
+        FitToDisplay();
+        SDL_ShowWindow(window_);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (renderer_) {
-        // Clicks come back in frame pixels whatever the window's size.
-        SDL_RenderSetLogicalSize(renderer_, width, height);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!texture_) {
@@ -31,6 +53,23 @@ bool GameWindow::Open(const std::string& title, int width, int height) {
         return false;
     }
     return true;
+}
+
+// On a small screen the frame's own size would put the title bar or the bottom off the screen.
+void GameWindow::FitToDisplay() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    const engine::Vector2 size = engine::Letterbox::FitSize(static_cast<float>(usable.w - left - right),
+                                                            static_cast<float>(usable.h - top - bottom),
+                                                            static_cast<float>(width_), static_cast<float>(height_));
+    const int w = std::max(1, static_cast<int>(size.x));
+    const int h = std::max(1, static_cast<int>(size.y));
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, usable.x + left + (usable.w - left - right - w) / 2,
+                          usable.y + top + (usable.h - top - bottom - h) / 2);
 }
 
 void GameWindow::Close() {
@@ -44,6 +83,20 @@ void GameWindow::Close() {
     videoStarted_ = false;
 }
 
+int GameWindow::DisplayRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void GameWindow::Tap(engine::Input& input, int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const engine::Letterbox box(static_cast<float>(w), static_cast<float>(h), static_cast<float>(width_),
+                                static_cast<float>(height_));
+    if (const auto at = box.ToPicture(static_cast<float>(x), static_cast<float>(y))) input.Tap(at->x, at->y);
+}
+
 void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -52,13 +105,14 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
                 engine.Quit();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) input.Tap(event.button.x, event.button.y);
+                if (event.button.button == SDL_BUTTON_LEFT) Tap(input, event.button.x, event.button.y);
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SendApplicationPause(true);
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SendApplicationPause(false);
+                stale_ = true;  // resized, shown or uncovered
                 break;
             default:
                 break;
@@ -69,8 +123,22 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
 void GameWindow::Present(const engine::SdlSurface& frame) {
     if (!texture_ || !frame || frame.Width() != width_ || frame.Height() != height_) return;
     const SDL_Surface* pixels = frame.Get();
+    const auto* bytes = static_cast<const unsigned char*>(pixels->pixels);
+    const std::size_t size = static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
+    const bool same = shown_.size() == size && std::memcmp(shown_.data(), bytes, size) == 0;
+    if (same && !stale_) return;
+    stale_ = false;
+    shown_.assign(bytes, bytes + size);
     SDL_UpdateTexture(texture_, nullptr, pixels->pixels, pixels->pitch);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const engine::Letterbox box(static_cast<float>(outW), static_cast<float>(outH), static_cast<float>(width_),
+                                static_cast<float>(height_));
+    const engine::Rect& v = box.Viewport();
+    const SDL_Rect target{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
+                          static_cast<int>(v.height)};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }

@@ -68,6 +68,24 @@ void BM_Get(benchmark::State& state) {
 }
 BENCHMARK(BM_Get);
 
+// One frame's 50 sets: each its own durable commit, or grouped and committed once at the frame's end.
+void FrameOfSets(benchmark::State& state, engine::SqlitePrefsStore::Commits commits) {
+    BenchFolder folder;
+    engine::SqlitePrefsStore store(folder.Path(), commits);
+    int i = 0;
+    for (auto _ : state) {
+        for (int set = 0; set < 50; ++set) store.Set("key" + std::to_string(set), ++i);
+        store.Save();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+}
+void BM_FrameOf50SetsAlone(benchmark::State& state) { FrameOfSets(state, engine::SqlitePrefsStore::Commits::EachChange); }
+void BM_FrameOf50SetsGrouped(benchmark::State& state) {
+    FrameOfSets(state, engine::SqlitePrefsStore::Commits::GroupedUntilSave);
+}
+BENCHMARK(BM_FrameOf50SetsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOf50SetsGrouped)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

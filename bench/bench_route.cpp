@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +42,14 @@ fs::path FreshFolder() {
     return pattern;
 }
 
+// The median frame is the scene's steady step; the mean and the longest take in its loading frame.
 void PrintFrames(const std::string& what, const route::RoutePlayer::FrameTimes& times) {
     if (times.frames == 0) return;
-    std::printf("%-34s %9.1f us/frame  (longest %7.1f us, %ld frames)\n", what.c_str(),
-                times.seconds / static_cast<double>(times.frames) * 1e6, times.longest * 1e6, times.frames);
+    std::vector<float> sorted = times.each;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+    std::printf("%-34s %9.1f us/frame median (mean %.1f us, longest %.1f ms, %ld frames)\n", what.c_str(),
+                sorted[sorted.size() / 2] * 1e6, times.seconds / static_cast<double>(times.frames) * 1e6,
+                times.longest * 1e3, times.frames);
 }
 
 int Failed(const route::RoutePlayer& player, const char* leg) {
@@ -94,9 +99,14 @@ int main() {
     const double toHome = Since(coldStart);
     const double waited = engine::Time::UnscaledTime();
     long startFrames = 0;
-    for (const auto& [scene, times] : player.TimesPerScene()) startFrames += times.frames;
-    std::printf("cold start to an interactive home   %9.1f ms wall (set-up %.1f ms, %ld frames)\n", toHome * 1e3,
-                setUp * 1e3, startFrames);
+    double frameSeconds = 0;
+    for (const auto& [scene, times] : player.TimesPerScene()) {
+        startFrames += times.frames;
+        frameSeconds += times.seconds;
+    }
+    std::printf("cold start to an interactive home   %9.1f ms of the game's work (set-up %.1f ms, %ld frames %.1f ms;"
+                " %.1f ms wall with the player looking)\n",
+                (setUp + frameSeconds) * 1e3, setUp * 1e3, startFrames, frameSeconds * 1e3, toHome * 1e3);
     std::printf("  of which the game's own waits     %9.2f s of game time (fetch, app-open ad wait, overlays)\n", waited);
 
     // The route's battles and makeover, the engine's frames timed per scene.

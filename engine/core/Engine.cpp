@@ -34,6 +34,7 @@ Engine::~Engine() {
         DestroyRoots([](const GameObject&) { return true; });
     }
     delayedCalls_.clear();
+    callsByOwner_.clear();
     Bury();
     Unlink();
 }
@@ -89,6 +90,7 @@ void Engine::Step(float dt) {
     routines_.StepEndOfFrame(clock_.frameCount);
     FlushDestroys();
     Bury();
+    RunHooks(FramePhase::EndOfFrame);
     gCurrent = outer;
 }
 
@@ -122,23 +124,40 @@ void Engine::DeliverPosted() {
 }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({++nextHookId_, phase, std::move(hook)});
-    return nextHookId_;
+    const int id = ++nextHookId_;
+    auto& list = hooks_[static_cast<int>(phase)];
+    list.push_back(std::make_unique<FrameHook>(FrameHook{id, std::move(hook)}));
+    hookById_[id] = list.back().get();
+    return id;
 }
 
 void Engine::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [id](const FrameHook& h) { return h.id == id; });
+    const auto it = hookById_.find(id);
+    if (it == hookById_.end()) return;
+    FrameHook& hook = *it->second;
+    hookById_.erase(it);
+    hook.removed = true;
+    // A hook may remove itself while it runs: its function goes only after the pass.
+    if (hookPasses_ == 0) hook.hook = nullptr;
+    hooksRemoved_ = true;
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    const auto snapshot = hooks_;
-    for (const auto& h : snapshot) {
-        if (h.phase != phase) continue;
-        // One removed by an earlier hook of this pass may belong to something already gone.
-        const bool removed =
-            std::none_of(hooks_.begin(), hooks_.end(), [&h](const FrameHook& live) { return live.id == h.id; });
-        if (!removed) SafeCall("frame hook", h.hook);
+    auto& list = hooks_[static_cast<int>(phase)];
+    // Hooks added during the pass wait for the next one; one removed by an earlier hook does not run.
+    ++hookPasses_;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        FrameHook& hook = *list[i];
+        if (!hook.removed) SafeCall("frame hook", hook.hook);
     }
+    --hookPasses_;
+    if (hookPasses_ == 0 && hooksRemoved_) CompactHooks();
+}
+
+void Engine::CompactHooks() {
+    hooksRemoved_ = false;
+    for (auto& list : hooks_) std::erase_if(list, [](const auto& hook) { return hook->removed; });
 }
 
 template <typename Hook>
@@ -184,26 +203,41 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::ScheduleCall(Component& owner, float seconds, std::function<void()> call) {
-    delayedCalls_.push_back({WeakRef<Component>(owner), clock_.gameTime + seconds, std::move(call)});
+    const std::uint64_t number = ++nextCall_;
+    delayedCalls_.emplace(number, DelayedCall{WeakRef<Component>(owner), &owner, clock_.gameTime + seconds, std::move(call)});
+    dueOrder_.emplace(clock_.gameTime + seconds, number);
+    callsByOwner_[&owner].push_back(number);
 }
 
 void Engine::RunDueCalls() {
-    const std::size_t count = delayedCalls_.size();
-    std::vector<DelayedCall> due;
-    std::vector<DelayedCall> waiting;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto& call = delayedCalls_[i];
-        if (!call.owner) continue;
-        (clock_.gameTime >= call.at ? due : waiting).push_back(std::move(call));
+    // The due ones, in the order they were scheduled; calls they schedule wait for a later frame.
+    std::vector<std::uint64_t> due;
+    while (!dueOrder_.empty() && dueOrder_.top().first <= clock_.gameTime) {
+        due.push_back(dueOrder_.top().second);
+        dueOrder_.pop();
     }
-    // Calls scheduled by the due ones join the waiting list.
-    for (std::size_t i = count; i < delayedCalls_.size(); ++i) waiting.push_back(std::move(delayedCalls_[i]));
-    delayedCalls_ = std::move(waiting);
-    for (auto& call : due) {
+    std::sort(due.begin(), due.end());
+    for (const std::uint64_t number : due) {
+        const auto it = delayedCalls_.find(number);
+        if (it == delayedCalls_.end()) continue;
+        DelayedCall call = std::move(it->second);
+        delayedCalls_.erase(it);
+        auto owned = callsByOwner_.find(call.ownerKey);
+        if (owned != callsByOwner_.end()) {
+            std::erase(owned->second, number);
+            if (owned->second.empty()) callsByOwner_.erase(owned);
+        }
         Component* owner = call.owner.Get();
         if (!owner) continue;
         Guard(*owner, "delayed call", [&call] { call.call(); });
     }
+}
+
+void Engine::DropCallsOf(const Component& owner) {
+    const auto owned = callsByOwner_.find(&owner);
+    if (owned == callsByOwner_.end()) return;
+    for (const std::uint64_t number : owned->second) delayedCalls_.erase(number);
+    callsByOwner_.erase(owned);
 }
 
 // ---- objects and hooks ----
@@ -212,6 +246,7 @@ GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* pare
     GameObject& ref = *object;
     ref.GetTransform().created_ = true;
     ref.rootOrder_ = nextRootOrder_++;
+    ref.slot_ = objects_.size();
     objects_.push_back(std::move(object));
     if (parent) {
         ref.GetTransform().parent_ = parent;
@@ -328,11 +363,9 @@ void Engine::DestroyNow(GameObject& object) {
     object.MarkDead();
     object.GetTransform().Detach();
     object.GetTransform().MarkDead();
-    for (auto& slot : objects_) {
-        if (slot.get() == &object) {
-            graveyard_.push_back(std::move(slot));
-            break;
-        }
+    if (object.slot_ < objects_.size() && objects_[object.slot_].get() == &object) {
+        graveyard_.push_back(std::move(objects_[object.slot_]));
+        buryObjects_ = buryComponents_ = true;
     }
 }
 
@@ -344,6 +377,8 @@ void Engine::DestroyComponentNow(Component& component) {
     if (component.created_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
     component.destroyed_ = true;
     component.MarkDead();
+    DropCallsOf(component);
+    buryComponents_ = true;
 }
 
 void Engine::FlushDestroys() {
@@ -370,9 +405,20 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::Bury() {
-    std::erase_if(order_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(objects_, [](const auto& slot) { return !slot; });
-    std::erase_if(delayedCalls_, [](const DelayedCall& call) { return !call.owner; });
+    // Once per frame, and only after something went.
+    if (buryComponents_) std::erase_if(order_, [](Component* c) { return c->destroyed_; });
+    if (buryObjects_) {
+        std::erase_if(objects_, [](const auto& slot) { return !slot; });
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    }
+    buryComponents_ = buryObjects_ = false;
+    // Due times of calls whose owners went: rebuilt once they outnumber the live calls.
+    if (dueOrder_.size() > 2 * delayedCalls_.size() + 64) {
+        std::vector<DueEntry> live;
+        live.reserve(delayedCalls_.size());
+        for (const auto& [number, call] : delayedCalls_) live.emplace_back(call.at, number);
+        dueOrder_ = decltype(dueOrder_)(std::greater<>(), std::move(live));
+    }
     graveyard_.clear();
     componentGraveyard_.clear();
 }

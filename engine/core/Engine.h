@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <mutex>
+#include <queue>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -19,15 +23,15 @@
 
 namespace engine {
 
-// Places in the frame where other engine parts (input, tweens, rendering) plug in.
-enum class FramePhase { Input, AfterRoutines, AfterLateUpdate, Render };
+// Places in the frame where other engine parts (input, tweens, rendering, saving) plug in.
+enum class FramePhase { Input, AfterRoutines, AfterLateUpdate, Render, EndOfFrame };
 
 // Owns the clock, the scenes, the objects and the frame loop. One is current at a time; tests make
 // their own and step it frame by frame.
 //
 // A frame: posted callbacks -> input -> starts -> steps (creation order) -> routines and delayed calls
 // -> tweens -> late steps -> deferred destroys -> background scene loads -> render -> end-of-frame
-// routines.
+// routines -> end-of-frame hooks (what the frame changed is saved there).
 class Engine {
 public:
     static constexpr int kPersistentScene = 0;
@@ -127,14 +131,18 @@ public:
 private:
     struct DelayedCall {
         WeakRef<Component> owner;
+        const Component* ownerKey;
         double at;
         std::function<void()> call;
     };
+    // Due time, then scheduling order.
+    using DueEntry = std::pair<double, std::uint64_t>;
     struct FrameHook {
         int id;
-        FramePhase phase;
         std::function<void()> hook;
+        bool removed = false;
     };
+    static constexpr int kPhaseCount = 5;
 
     GameObject& Register(std::unique_ptr<GameObject> object, Transform* parent);
     void Create(Component& component);
@@ -152,6 +160,8 @@ private:
     void RunStarts();
     void RunUpdates(bool late);
     void RunDueCalls();
+    void DropCallsOf(const Component& owner);
+    void CompactHooks();
     void FlushDestroys();
     void Bury();
     template <typename Hook>
@@ -167,8 +177,18 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<WeakRef<GameObject>> pendingDestroys_;
     std::vector<WeakRef<Component>> pendingComponentDestroys_;
-    std::vector<DelayedCall> delayedCalls_;
-    std::vector<FrameHook> hooks_;
+    // Delayed calls by their number, a heap of due times, and each owner's calls.
+    std::unordered_map<std::uint64_t, DelayedCall> delayedCalls_;
+    std::priority_queue<DueEntry, std::vector<DueEntry>, std::greater<>> dueOrder_;
+    std::unordered_map<const Component*, std::vector<std::uint64_t>> callsByOwner_;
+    std::uint64_t nextCall_ = 0;
+    // Each phase's hooks in the order added; removed ones are marked and compacted after the pass.
+    std::vector<std::unique_ptr<FrameHook>> hooks_[kPhaseCount];
+    std::unordered_map<int, FrameHook*> hookById_;
+    int hookPasses_ = 0;
+    bool hooksRemoved_ = false;
+    bool buryObjects_ = false;
+    bool buryComponents_ = false;
     std::shared_ptr<PostQueue> posted_ = std::make_shared<PostQueue>();
     std::shared_ptr<OutsideWork> outside_ = std::make_shared<OutsideWork>();
     Engine* previous_ = nullptr;

@@ -100,6 +100,7 @@ private:
     int scene_;
     int layer_ = 0;
     long rootOrder_ = 0;
+    std::size_t slot_ = 0;  // index in the engine's object list
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     bool destroying_ = false;

@@ -19,6 +19,8 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const WeakRef& other) const { return Get() == other.Get(); }
+    // Stays the same for as long as this reference lives, whether the object does or not.
+    const void* Identity() const { return token_.get(); }
     void Reset() {
         object_ = nullptr;
         token_.reset();

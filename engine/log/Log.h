@@ -14,10 +14,13 @@ struct LogEntry {
     std::string text;
 };
 
-// The one engine log. Lines are kept verbatim (rich-text tags included), echoed to stderr
-// and kept in a capture sink that tests read and clear.
+// The one engine log. Lines are echoed to stderr: their rich-text markup as terminal colours on a
+// terminal, taken out otherwise. Where a capture is asked for (tests), lines are also kept verbatim
+// (tags included) in a ring of bounded size that tests read and clear; none are kept by default.
 class Log {
 public:
+    static constexpr std::size_t kTestCaptureLimit = 100000;
+
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -30,15 +33,27 @@ public:
     static bool Contains(std::string_view fragment);
 
     static void SetEchoToStderr(bool echo);
-    // The sink keeps at most this many lines; the oldest go first.
+    // Lines below the level are not echoed (they are still captured).
+    static void SetEchoLevel(LogLevel minimum);
+    // Markup as terminal colours, or taken out; by default colours when stderr is a terminal.
+    static void SetEchoColours(bool colours);
+    // The capture keeps at most this many lines, the oldest going first; 0 keeps none.
     static void SetCaptureLimit(std::size_t limit);
 
 private:
+    Log();
     static Log& Self();
+    void Keep(LogLevel level, std::string_view text);
+    template <typename Visit>
+    void EachCaptured(Visit&& visit) const;
+
     std::mutex mutex_;
-    std::vector<LogEntry> captured_;
-    std::size_t limit_ = 100000;
+    std::vector<LogEntry> ring_;
+    std::size_t oldest_ = 0;  // where the ring starts once full
+    std::size_t limit_ = 0;
+    LogLevel echoLevel_ = LogLevel::Info;
     bool echo_ = true;
+    bool colours_ = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 // One stored preference value; the type is part of what is stored.
 using PrefValue = std::variant<int, float, std::string>;
 
-// A back end of the preference store. Every Set must be durable when it returns.
+// A back end of the preference store. A Set reads back at once; it is durable when it returns, or,
+// for a store that groups a frame's changes, once the Save that ends the frame returns.
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;

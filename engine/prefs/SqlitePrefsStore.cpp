@@ -25,9 +25,9 @@ constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 
-bool IsBusy(int code) {
+bool IsUnsound(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 std::string TimeStamp() {
@@ -79,25 +79,38 @@ std::optional<PrefValue> ReadValue(const SqliteStatement& row) {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path folder) : file_(folder / kFileName) {
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path folder, Commits commits)
+    : file_(folder / kFileName), commits_(commits) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (OpenFile()) return;
-    if (!IsBusy(db_.ErrorCode()) && std::filesystem::exists(file_, ec)) {
+    const bool exists = std::filesystem::exists(file_, ec);
+    if (unsound_ && exists) {
         db_.Close();
         MoveAside();
         if (OpenFile()) return;
     }
+    db_.Close();
+    if (exists && !unsound_) {
+        // A fault of the disk, not of the file: the file stays for the next run.
+        ReadWhatRemains();
+        Log::Error("[PlayerPrefs] Could not open the preference store " + file_.string() + ": " + problem_ +
+                   "; the file is left as it is and preferences are kept in memory only for this run");
+        return;
+    }
     Log::Error("[PlayerPrefs] Could not open the preference store " + file_.string() + ": " + problem_ +
                "; preferences are kept in memory only");
-    db_.Close();
 }
+
+SqlitePrefsStore::~SqlitePrefsStore() { Save(); }
 
 bool SqlitePrefsStore::OpenFile() {
     values_.clear();
     problem_.clear();
+    unsound_ = false;
     if (db_.Open(file_) && Configure() && LoadRows()) return true;
     if (problem_.empty()) problem_ = db_.ErrorText();
+    if (IsUnsound(db_.ErrorCode()) || IsUnsound(sqlite3_extended_errcode(db_.Handle()))) unsound_ = true;
     upsert_ = {};
     delete_ = {};
     deleteAll_ = {};
@@ -129,6 +142,7 @@ bool SqlitePrefsStore::CheckFile() {
     if (!check) return false;
     if (*check != "ok") {
         problem_ = "integrity check failed: " + *check;
+        unsound_ = true;
         return false;
     }
     const auto tables = db_.QueryText("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'prefs'");
@@ -136,6 +150,7 @@ bool SqlitePrefsStore::CheckFile() {
     if (*tables == "0") return true;
     if (SqliteStatement(db_.Handle(), kSelectAll).Valid()) return true;
     problem_ = std::string("its prefs table is not a preference table: ") + sqlite3_errmsg(db_.Handle());
+    unsound_ = true;
     return false;
 }
 
@@ -177,6 +192,18 @@ void SqlitePrefsStore::MoveAside() {
                "); moved aside to " + aside.string() + " and started a fresh store");
 }
 
+// The rows of a file the store cannot run on, read for this run without writing anything.
+void SqlitePrefsStore::ReadWhatRemains() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        SqliteStatement rows(db, kSelectAll);
+        if (rows.Valid()) {
+            for (int rc = rows.Step(); rc == SQLITE_ROW; rc = rows.Step()) LoadRow(rows);
+        }
+    }
+    sqlite3_close_v2(db);
+}
+
 void SqlitePrefsStore::Report(const std::string& action, const std::string& key) {
     Log::Error("[PlayerPrefs] Could not " + action + " key " + key + " in " + file_.string() + ": " +
                sqlite3_errmsg(db_.Handle()));
@@ -190,9 +217,33 @@ std::optional<PrefValue> SqlitePrefsStore::Get(const std::string& key) const {
 
 bool SqlitePrefsStore::Has(const std::string& key) const { return values_.count(key) != 0; }
 
+void SqlitePrefsStore::Group() {
+    if (commits_ != Commits::GroupedUntilSave || grouping_) return;
+    // Taken at once, so no other writer can slip in between this change and the commit.
+    if (db_.Exec("BEGIN IMMEDIATE")) {
+        grouping_ = true;
+    } else {
+        Log::Error("[PlayerPrefs] Could not group changes in " + file_.string() + ": " + db_.ErrorText() +
+                   "; this change is committed alone");
+    }
+}
+
+void SqlitePrefsStore::Save() {
+    if (!grouping_ || !db_.IsOpen()) return;
+    if (db_.Exec("COMMIT")) {
+        grouping_ = false;
+        return;
+    }
+    // A commit that failed may leave the transaction open (tried again at the next save) or end it.
+    grouping_ = sqlite3_get_autocommit(db_.Handle()) == 0;
+    Log::Error("[PlayerPrefs] Could not save the preferences to " + file_.string() + ": " + db_.ErrorText() +
+               (grouping_ ? "; trying again at the next save" : "; the changes are kept in memory only"));
+}
+
 void SqlitePrefsStore::Set(const std::string& key, const PrefValue& value) {
     values_.insert_or_assign(key, value);
     if (!db_.IsOpen()) return;
+    Group();
     upsert_.Bind(1, std::string_view(key));
     BindValue(upsert_, value);
     if (!upsert_.Run()) Report("save", key);
@@ -201,6 +252,7 @@ void SqlitePrefsStore::Set(const std::string& key, const PrefValue& value) {
 void SqlitePrefsStore::Delete(const std::string& key) {
     values_.erase(key);
     if (!db_.IsOpen()) return;
+    Group();
     delete_.Bind(1, std::string_view(key));
     if (!delete_.Run()) Report("delete", key);
 }
@@ -208,6 +260,7 @@ void SqlitePrefsStore::Delete(const std::string& key) {
 void SqlitePrefsStore::DeleteAll() {
     values_.clear();
     if (!db_.IsOpen()) return;
+    Group();
     if (!deleteAll_.Run()) Report("delete", "(all)");
 }
 

@@ -10,23 +10,30 @@
 namespace engine {
 
 // Preferences in an SQLite file (WAL, full sync) inside a folder, one row per key with its type.
-// Every Set, Delete and DeleteAll is its own committed transaction, so whatever returned survives
-// the process being killed. The rows are read once at open; this process owns the file while open.
-// A file that cannot be read as a store is moved aside (never overwritten) and a fresh one started;
-// when even that fails the store keeps its values in memory and says so in the log.
+// Each Set, Delete and DeleteAll is its own committed transaction, or, grouped by frame, the changes
+// up to a Save are one transaction that Save commits (the game saves at the end of each frame); what
+// was committed survives the process being killed. The rows are read once at open; this process
+// owns the file while open. Only a file SQLite finds corrupt or not a database is moved aside (never
+// overwritten) and a fresh one started. Any other fault (an I/O error, a full disk) leaves the file
+// where it is: the store runs on it, or, when it cannot open it, keeps its values in memory for this
+// run only (with what it could read of the file) and says so in the log.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
+    enum class Commits { EachChange, GroupedUntilSave };
 
-    explicit SqlitePrefsStore(std::filesystem::path folder);
+    explicit SqlitePrefsStore(std::filesystem::path folder, Commits commits = Commits::EachChange);
+    ~SqlitePrefsStore() override;
+    SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+    SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, const PrefValue& value) override;
     bool Has(const std::string& key) const override;
     void Delete(const std::string& key) override;
     void DeleteAll() override;
-    // Every change is on disk already.
-    void Save() override {}
+    // Commits the changes grouped since the last Save; a failed commit is logged and tried again.
+    void Save() override;
 
     const std::filesystem::path& File() const { return file_; }
     // False when the file could not be used and values live in memory only.
@@ -39,11 +46,16 @@ private:
     bool LoadRows();
     void LoadRow(const SqliteStatement& row);
     void MoveAside();
+    void ReadWhatRemains();
     void Report(const std::string& action, const std::string& key);
-
-    std::string problem_;
+    void Group();
 
     std::filesystem::path file_;
+    Commits commits_;
+    std::string problem_;
+    bool unsound_ = false;   // SQLite found the file corrupt or not a database
+    bool grouping_ = false;  // a grouped transaction is open
+
     std::map<std::string, PrefValue> values_;
     SqliteDatabase db_;
     SqliteStatement upsert_;

@@ -20,17 +20,21 @@ bool IsTag(std::string_view inner) {
 
 }  // namespace
 
+std::size_t RichText::TagEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '<') return 0;
+    const std::size_t close = text.find('>', at + 1);
+    if (close == std::string_view::npos || !IsTag(text.substr(at + 1, close - at - 1))) return 0;
+    return close + 1;
+}
+
 std::string RichText::Strip(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text[i] == '<') {
-            const std::size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos && IsTag(text.substr(i + 1, close - i - 1))) {
-                i = close + 1;
-                continue;
-            }
+        if (const std::size_t end = TagEnd(text, i)) {
+            i = end;
+            continue;
         }
         plain.push_back(text[i++]);
     }

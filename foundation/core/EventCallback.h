@@ -24,6 +24,8 @@ public:
     }
     explicit operator bool() const { return target_ && *target_; }
     bool operator==(const EventCallback& other) const { return target_ == other.target_; }
+    // The same for every copy of one callback.
+    const void* Identity() const { return target_.get(); }
 
 private:
     std::shared_ptr<const Function> target_;

@@ -25,14 +25,17 @@ constexpr int kRounds = 30;
 
 std::string KeyFor(std::int64_t seq) { return "k" + std::to_string(seq); }
 
-// The writer: two sets per step, then the step's number down the pipe once both returned.
-[[noreturn]] void RunWriter(const std::filesystem::path& folder, std::int64_t firstSeq, int ackFd) {
+// The writer: frames of two sets each, grouped as the game groups them, then the frame's number
+// down the pipe once the frame's save returned.
+[[noreturn]] void RunWriter(const std::filesystem::path& folder, SqlitePrefsStore::Commits commits,
+                            std::int64_t firstSeq, int ackFd) {
     Log::SetEchoToStderr(false);
-    SqlitePrefsStore store(folder);
+    SqlitePrefsStore store(folder, commits);
     if (!store.OnDisk()) _exit(3);
     for (std::int64_t seq = firstSeq;; ++seq) {
         store.Set(KeyFor(seq), static_cast<int>(seq));
         store.Set("last", static_cast<int>(seq));
+        store.Save();
         if (write(ackFd, &seq, sizeof seq) != static_cast<ssize_t>(sizeof seq)) _exit(4);
     }
 }
@@ -63,7 +66,13 @@ std::string IntegrityOf(const std::filesystem::path& file) {
     return result;
 }
 
-TEST(PrefsDurabilityTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
+class PrefsDurabilityTest : public ::testing::TestWithParam<SqlitePrefsStore::Commits> {};
+
+INSTANTIATE_TEST_SUITE_P(Commits, PrefsDurabilityTest,
+                         ::testing::Values(SqlitePrefsStore::Commits::EachChange,
+                                           SqlitePrefsStore::Commits::GroupedUntilSave));
+
+TEST_P(PrefsDurabilityTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
     Log::SetEchoToStderr(false);
     vestique_test::TempFolder folder;
     const unsigned seed = std::random_device{}();
@@ -79,7 +88,7 @@ TEST(PrefsDurabilityTest, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(fds[0]);
-            RunWriter(folder.Path(), acknowledged + 1, fds[1]);
+            RunWriter(folder.Path(), GetParam(), acknowledged + 1, fds[1]);
         }
         close(fds[1]);
 

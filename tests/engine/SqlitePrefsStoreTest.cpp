@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/engine/FailingDiskVfs.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,7 +28,6 @@ protected:
         Log::SetEchoToStderr(false);
         Log::ClearCaptured();
     }
-    void TearDown() override { PlayerPrefs::UseMemory(); }
 
     std::filesystem::path File() const { return folder / SqlitePrefsStore::kFileName; }
 
@@ -263,6 +263,86 @@ TEST_F(SqlitePrefsStoreTest, AnUnusableFolderKeepsValuesInMemoryWithAnError) {
     store.Set("coins", 5);
     EXPECT_EQ(store.Get("coins"), PrefValue(5));
     EXPECT_EQ(ReadAll(folder / "blocker"), "a file where the folder should be");
+}
+
+int StoredRows(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs WHERE key = ?1", -1, &count, nullptr);
+        sqlite3_bind_text(count, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(count) == SQLITE_ROW) rows = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+int FilesAside(const std::filesystem::path& folder) {
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-")) ++aside;
+    }
+    return aside;
+}
+
+TEST_F(SqlitePrefsStoreTest, GroupedChangesReadBackAtOnceAndReachTheFileAtTheSave) {
+    {
+        SqlitePrefsStore store(folder.Path(), SqlitePrefsStore::Commits::GroupedUntilSave);
+        store.Set("coins", 5);
+        store.Set("coins", 6);
+        store.Set("name", std::string("Mia"));
+        store.Delete("name");
+        EXPECT_EQ(store.Get("coins"), PrefValue(6));
+        EXPECT_FALSE(store.Has("name"));
+        EXPECT_EQ(StoredRows(File(), "coins"), 0);
+        store.Save();
+        EXPECT_EQ(StoredRows(File(), "coins"), 1);
+        // The store's end saves what is left.
+        store.Set("gems", 2);
+    }
+    SqlitePrefsStore reopened(folder.Path());
+    EXPECT_EQ(reopened.Get("coins"), PrefValue(6));
+    EXPECT_EQ(reopened.Get("gems"), PrefValue(2));
+    EXPECT_FALSE(reopened.Has("name"));
+    EXPECT_EQ(Log::Count(LogLevel::Error, "[PlayerPrefs]"), 0);
+}
+
+TEST_F(SqlitePrefsStoreTest, ADiskFaultAtOpenKeepsTheFileForTheNextRun) {
+    FailingDiskVfs disk;
+    struct Case {
+        const char* name;
+        FailingDiskVfs::Fault fault;
+        bool readsTheFile;  // this run still has the stored values
+    };
+    for (const Case c : {Case{"full disk", FailingDiskVfs::Fault::FullDisk, true},
+                         Case{"I/O error", FailingDiskVfs::Fault::IoError, false}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        { SqlitePrefsStore(here.Path()).Set("session", 3); }
+        Log::ClearCaptured();
+
+        FailingDiskVfs::Set(c.fault);
+        {
+            SqlitePrefsStore store(here.Path(), SqlitePrefsStore::Commits::GroupedUntilSave);
+            EXPECT_EQ(store.Get("session") == PrefValue(3), c.readsTheFile);
+            store.Set("session", 4);
+            store.Save();
+            EXPECT_EQ(store.Get("session"), PrefValue(4));
+        }
+        FailingDiskVfs::Set(FailingDiskVfs::Fault::None);
+        EXPECT_EQ(FilesAside(here.Path()), 0);
+        EXPECT_EQ(Log::Count(LogLevel::Error, "moved aside"), 0);
+        EXPECT_GE(Log::Count(LogLevel::Error, "[PlayerPrefs]"), 1);
+
+        // Space is back: the next run uses the same file again.
+        Log::ClearCaptured();
+        SqlitePrefsStore next(here.Path());
+        EXPECT_TRUE(next.OnDisk());
+        EXPECT_EQ(next.Get("session"), PrefValue(3));
+        EXPECT_EQ(Log::Count(LogLevel::Error, "[PlayerPrefs]"), 0);
+    }
 }
 
 }  // namespace

@@ -54,19 +54,29 @@ std::optional<engine::Vector2> ButtonFinder::VisiblePoint(engine::Selectable& se
     return std::nullopt;
 }
 
-std::vector<TapTarget> ButtonFinder::Tappable() const {
+void ButtonFinder::RefreshCanvases() const {
     // Rectangles as they are drawn: canvases fitted to the screen first.
     for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInDrawOrder(engine_)) canvas->Refresh();
+}
+
+std::vector<TapTarget> ButtonFinder::Candidates(const std::function<bool(const TapTarget&)>& named) const {
+    RefreshCanvases();
     std::vector<TapTarget> found;
     for (engine::Selectable* selectable : engine_.FindAll<engine::Selectable>()) {
         if (!selectable->IsInteractable()) continue;
+        const engine::GameObject& object = selectable->GetGameObject();
+        TapTarget target{selectable, object.Name(), CaptionOf(object), {}};
+        // Looking costs raycasts: only for what is wanted.
+        if (named && !named(target)) continue;
         const auto point = VisiblePoint(*selectable);
         if (!point) continue;
-        const engine::GameObject& object = selectable->GetGameObject();
-        found.push_back({selectable, object.Name(), CaptionOf(object), *point});
+        target.at = *point;
+        found.push_back(std::move(target));
     }
     return found;
 }
+
+std::vector<TapTarget> ButtonFinder::Tappable() const { return Candidates({}); }
 
 std::optional<TapTarget> ButtonFinder::FindIf(const std::function<bool(const TapTarget&)>& wanted) const {
     for (const TapTarget& target : Tappable()) {
@@ -76,14 +86,13 @@ std::optional<TapTarget> ButtonFinder::FindIf(const std::function<bool(const Tap
 }
 
 std::optional<TapTarget> ButtonFinder::Find(const std::string& what) const {
-    const std::vector<TapTarget> all = Tappable();
-    for (const TapTarget& target : all) {
+    const std::vector<TapTarget> named =
+        Candidates([&what](const TapTarget& target) { return target.caption == what || target.name == what; });
+    for (const TapTarget& target : named) {
         if (target.caption == what) return target;
     }
-    for (const TapTarget& target : all) {
-        if (target.name == what) return target;
-    }
-    return std::nullopt;
+    if (named.empty()) return std::nullopt;
+    return named.front();
 }
 
 std::string ButtonFinder::Describe() const {

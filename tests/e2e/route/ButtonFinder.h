@@ -30,6 +30,9 @@ public:
     std::string Describe() const;
 
 private:
+    void RefreshCanvases() const;
+    // The tappable ones among those `named` accepts (all without it); `at` is unset when it asks.
+    std::vector<TapTarget> Candidates(const std::function<bool(const TapTarget&)>& named) const;
     std::optional<engine::Vector2> VisiblePoint(engine::Selectable& selectable) const;
     const engine::Engine& engine_;
 };

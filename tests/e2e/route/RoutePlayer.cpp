@@ -79,6 +79,7 @@ void RoutePlayer::Step() {
     ++times.frames;
     times.seconds += spent;
     times.longest = std::max(times.longest, spent);
+    times.each.push_back(static_cast<float>(spent));
     WatchScreens();
     if (answerAdScreens_) AnswerAdScreen();
 }

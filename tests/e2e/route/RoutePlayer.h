@@ -31,6 +31,7 @@ public:
         long frames = 0;
         double seconds = 0;
         double longest = 0;
+        std::vector<float> each;  // seconds per frame, in order
     };
 
     static constexpr float kTapWaitSeconds = 30.0f;

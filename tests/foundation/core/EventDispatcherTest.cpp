@@ -120,4 +120,26 @@ TEST_F(EventDispatcherTest, ExtensionForwardsToTheBus) {
     EXPECT_EQ(calls, (std::vector<std::string>{"x3", "x"}));
 }
 
+TEST_F(EventDispatcherTest, ManyRegistrationsOfOneCallbackGoLatestFirstAndClearingInsideAPostIsSafe) {
+    const EventCallback a = Recording("a");
+    const EventCallback b = Recording("b");
+    // a b a b a: removing a twice leaves a b b.
+    for (int i = 0; i < 5; ++i) bus.RegisterListener(EventID::HidePoseSelector, i % 2 == 0 ? a : b);
+    bus.RemoveListener(EventID::HidePoseSelector, a);
+    bus.RemoveListener(EventID::HidePoseSelector, a);
+    bus.PostEvent(EventID::HidePoseSelector, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b1"}));
+
+    calls.clear();
+    bus.RegisterListener(EventID::None, [&](const std::any&) {
+        calls.push_back("clearing");
+        bus.ClearAllListener();
+    });
+    bus.RegisterListener(EventID::None, Recording("after"));
+    bus.PostEvent(EventID::None);
+    bus.PostEvent(EventID::None);
+    bus.PostEvent(EventID::HidePoseSelector);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearing", "after"}));
+}
+
 }  // namespace
