@@ -14,8 +14,8 @@ enum class TextAlign { Left, Center, Right };
 
 // What a picture without art stands for, which decides its placeholder: a plain named shape, a rounded
 // panel with its name, a button's rounded face (its label draws on it), an icon's tile with a glyph,
-// or a backdrop's gradient.
-enum class PictureKind { Plain, Panel, Button, Icon, Backdrop };
+// a backdrop's gradient, or a frame (a panel holding other elements, so without its name).
+enum class PictureKind { Plain, Panel, Button, Icon, Backdrop, Frame };
 
 // Drawing primitives in pixels of the target (origin top left, y down). Visual components draw
 // through it, headless or in a window alike.

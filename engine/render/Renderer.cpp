@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
+#include "engine/render/PictureLooks.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/device/Screen.h"
 #include "engine/render/SdlRenderContext.h"
@@ -17,7 +18,8 @@ Renderer::Renderer(Engine& engine)
     : engine_(engine),
       previous_(EngineAttachment<Renderer>::Of(engine)),
       hookId_(engine.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); })),
-      scene_(engine) {
+      scene_(engine),
+      looks_(PictureLooks::Load()) {
     passes_.push_back(&scene_);
     EngineAttachment<Renderer>::Set(engine, this);
 }
@@ -88,7 +90,7 @@ void Renderer::RenderFrame() {
         frame_ = SdlSurface(Screen::Width(), Screen::Height());
     }
     if (!frame_) return;
-    SdlRenderContext context(*frame_.Get(), fonts_);
+    SdlRenderContext context(*frame_.Get(), fonts_, looks_);
     Camera* camera = Camera::Main();
     context.Clear(camera ? camera->BackgroundColor() : clearColor_);
     Draw(context, camera);
@@ -97,7 +99,7 @@ void Renderer::RenderFrame() {
 
 void Renderer::RenderCamera(Camera& camera, RenderTexture& target) {
     if (!target.Create()) return;
-    SdlRenderContext context(*target.Surface().Get(), fonts_);
+    SdlRenderContext context(*target.Surface().Get(), fonts_, looks_);
     context.Clear(camera.BackgroundColor());
     Draw(context, &camera);
 }

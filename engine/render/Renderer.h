@@ -15,6 +15,7 @@ class Engine;
 class RenderContext;
 class RenderPass;
 class RenderTexture;
+class PictureLooks;
 class Texture2D;
 
 // Draws each frame, in the engine's render phase, into a frame surface of the screen's size: the
@@ -59,6 +60,7 @@ private:
     std::vector<RenderPass*> passes_;
     std::vector<std::unique_ptr<RenderPass>> owned_;
     std::shared_ptr<FontCache> fonts_ = std::make_shared<FontCache>();
+    std::shared_ptr<const PictureLooks> looks_;
     SdlSurface frame_;
     Color clearColor_ = Color::Black();
     long framesRendered_ = 0;

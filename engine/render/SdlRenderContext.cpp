@@ -10,6 +10,7 @@
 #include "engine/render/Paint.h"
 #include "engine/render/PatternPainter.h"
 #include "engine/render/PictureColor.h"
+#include "engine/render/PictureLooks.h"
 #include "engine/render/PictureWords.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/RichText.h"
@@ -20,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestText = 7;
+constexpr Color kLookTile{0.86f, 0.85f, 0.9f, 1.0f};
+constexpr float kLookShare = 0.8f;
 constexpr float kEdgeMinimum = 8.0f;
 
 std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
@@ -61,6 +64,17 @@ int TextWidth(TTF_Font* font, const std::string& text) {
     return width;
 }
 
+int LongestWord(TTF_Font* font, const std::string& text) {
+    int longest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start) longest = std::max(longest, TextWidth(font, text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return longest;
+}
+
 // The words in lines of at most width pixels, or nothing when a word alone is wider or the lines are
 // higher than height.
 std::string Lines(TTF_Font* font, const std::vector<std::string>& words, int width, int height) {
@@ -96,8 +110,9 @@ float PanelRoundness(const Rect& area, float share, float most) {
 
 }  // namespace
 
-SdlRenderContext::SdlRenderContext(SDL_Surface& target, std::shared_ptr<FontCache> fonts)
-    : target_(target), fonts_(fonts ? std::move(fonts) : std::make_shared<FontCache>()) {}
+SdlRenderContext::SdlRenderContext(SDL_Surface& target, std::shared_ptr<FontCache> fonts,
+                                   std::shared_ptr<const PictureLooks> looks)
+    : target_(target), fonts_(fonts ? std::move(fonts) : std::make_shared<FontCache>()), looks_(std::move(looks)) {}
 
 int SdlRenderContext::Width() const { return target_.w; }
 int SdlRenderContext::Height() const { return target_.h; }
@@ -236,15 +251,39 @@ void SdlRenderContext::DrawPicture(const std::string& pictureName, const Rect& a
     if (shade.a <= 0.0f) return;
     Rect shown = area;
     shown.width *= std::clamp(fill, 0.0f, 1.0f);
+    if (DrawLook(pictureName, area, shown, tint, kind)) return;
     if (kind == PictureKind::Plain) return DrawPlain(pictureName, area, shown, shade);
     PushClip(shown);
     switch (kind) {
         case PictureKind::Panel: DrawPanel(pictureName, area, shade, true); break;
-        case PictureKind::Button: DrawPanel(pictureName, area, shade, false); break;
+        case PictureKind::Frame: DrawPanel(pictureName, area, shade, true, false); break;
+        case PictureKind::Button: DrawPanel(pictureName, area, shade, false, false); break;
         case PictureKind::Icon: DrawIcon(pictureName, area, shade); break;
         default: DrawBackdrop(area, shade); break;
     }
     PopClip();
+}
+
+bool SdlRenderContext::DrawLook(const std::string& pictureName, const Rect& area, const Rect& shown, const Color& tint,
+                                PictureKind kind) {
+    const PictureLooks::Look* look = looks_ && kind != PictureKind::Backdrop ? looks_->Find(pictureName) : nullptr;
+    if (!look) return false;
+    PushClip(shown);
+    const Color tile = Times(kLookTile, tint);
+    if (kind == PictureKind::Plain) {
+        Blend(ToPixels(area), tile);
+    } else {
+        const Shape panel{{RoundPart({0.0f, 0.0f, 1.0f, 1.0f}, PanelRoundness(area, 0.3f, 18.0f))}};
+        DrawShape(pictureName, panel, area, {Lighter(tile, 0.4f), tile, Paint::Pattern::Gradient}, Color::White());
+    }
+    // The drawing keeps its proportions inside the tile.
+    const float room = kLookShare * std::min(area.width, area.height * look->aspect);
+    const float width = std::min(room, kLookShare * area.width), height = width / look->aspect;
+    DrawShape(pictureName, look->shape,
+              {area.x + (area.width - width) * 0.5f, area.y + (area.height - height) * 0.5f, width, height},
+              look->paint, tint);
+    PopClip();
+    return true;
 }
 
 void SdlRenderContext::DrawPlain(const std::string& pictureName, const Rect& area, const Rect& shown,
@@ -258,15 +297,16 @@ void SdlRenderContext::DrawPlain(const std::string& pictureName, const Rect& are
     PopClip();
 }
 
-void SdlRenderContext::DrawPanel(const std::string& pictureName, const Rect& area, const Color& shade, bool named) {
+void SdlRenderContext::DrawPanel(const std::string& pictureName, const Rect& area, const Color& shade, bool flat,
+                                 bool named) {
     const float roundness = PanelRoundness(area, 0.3f, 18.0f);
     const Paint face{Lighter(shade, 0.25f), shade, Paint::Pattern::Gradient};
     // A button stands on a darker lip, so it reads as something to press.
-    if (!named) {
+    if (!flat) {
         const Shape lip{{RoundPart({0.0f, 0.06f, 1.0f, 0.94f}, roundness, ShapePart::Ink::Shade)}};
         DrawShape(pictureName, lip, area, face, Color::White());
     }
-    const Shape panel{{RoundPart({0.0f, 0.0f, 1.0f, named ? 1.0f : 0.94f}, roundness)}};
+    const Shape panel{{RoundPart({0.0f, 0.0f, 1.0f, flat ? 1.0f : 0.94f}, roundness)}};
     DrawShape(pictureName, panel, area, face, Color::White());
     if (named && area.height >= 6.0f && area.width >= 6.0f) {
         const Rect inner{area.x + 6.0f, area.y + 2.0f, area.width - 12.0f, area.height - 4.0f};
@@ -325,6 +365,12 @@ SDL_Surface* SdlRenderContext::RenderedText(const std::string& plain, int fontSi
     if (!font) return nullptr;
     const SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     const bool oneLine = TextWidth(font, plain) <= wrap && plain.find('\n') == std::string::npos;
+    // A word wider than the label would be broken in two: a smaller size keeps it whole.
+    for (int size = fontSize; !oneLine && size > kSmallestText && LongestWord(font, plain) > wrap;) {
+        TTF_Font* smaller = fonts_->Get(--size);
+        if (!smaller) break;
+        font = smaller;
+    }
     TTF_SetFontWrappedAlign(font, WrapAlign(align));
     rendered = AsArgb(oneLine ? TTF_RenderUTF8_Blended(font, plain.c_str(), ink)
                               : TTF_RenderUTF8_Blended_Wrapped(font, plain.c_str(), ink, wrap));

@@ -15,13 +15,15 @@ struct SDL_Rect;
 namespace engine {
 
 class PatternPainter;
+class PictureLooks;
 
 // Draws into an SDL surface (32-bit ARGB) that it does not own: blended rectangles and runs, shapes of
 // simple forms, pictures as placeholders of their kind, labels with the system font (drawn texts are
 // kept in the font cache), and a clip stack.
 class SdlRenderContext : public RenderContext {
 public:
-    explicit SdlRenderContext(SDL_Surface& target, std::shared_ptr<FontCache> fonts = nullptr);
+    explicit SdlRenderContext(SDL_Surface& target, std::shared_ptr<FontCache> fonts = nullptr,
+                              std::shared_ptr<const PictureLooks> looks = nullptr);
 
     int Width() const override;
     int Height() const override;
@@ -52,15 +54,20 @@ private:
     // The name in whole words, as large as fits up to maxSize; nothing when no size fits.
     void DrawName(const std::string& pictureName, const Rect& area, const Color& ink, int maxSize);
     void DrawPlain(const std::string& pictureName, const Rect& area, const Rect& shown, const Color& shade);
-    void DrawPanel(const std::string& pictureName, const Rect& area, const Color& shade, bool named);
+    // A flat panel or a button's raised face, with or without the name on it.
+    void DrawPanel(const std::string& pictureName, const Rect& area, const Color& shade, bool flat, bool named = true);
     void DrawIcon(const std::string& pictureName, const Rect& area, const Color& shade);
     void DrawBackdrop(const Rect& area, const Color& shade);
+    // A picture with a drawing of its own: the drawing on a light tile of the picture's kind.
+    bool DrawLook(const std::string& pictureName, const Rect& area, const Rect& shown, const Color& tint,
+                  PictureKind kind);
     // Blends rendered glyphs (32-bit ARGB) at this place.
     void Stamp(SDL_Surface& glyphs, int left, int top, std::uint32_t alpha);
     SDL_Surface* RenderedText(const std::string& plain, int fontSize, const Color& color, int wrap, TextAlign align);
 
     SDL_Surface& target_;
     std::shared_ptr<FontCache> fonts_;
+    std::shared_ptr<const PictureLooks> looks_;
     std::vector<PixelBox> clips_;
 };
 

@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kNameHeight = 16.0f;
-constexpr int kNameFontSize = 12;
-
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
@@ -77,11 +74,6 @@ void SkeletonRenderer::Draw(RenderContext& context, const Rect& area) const {
         const Color color = Multiply(tint, slot->color);
         if (slot->data->shape.Empty()) context.DrawPicture(slot->attachment, place, color);
         else context.DrawShape(slot->attachment, slot->data->shape, place, skeleton_->Data().PaintOf(slot->attachment), color);
-    }
-    const std::string animation = AnimationName();
-    if (!animation.empty()) {
-        context.DrawText(animation, {area.x, area.YMax() - kNameHeight, area.width, kNameHeight}, tint,
-                         kNameFontSize);
     }
 }
 

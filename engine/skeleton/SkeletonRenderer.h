@@ -16,8 +16,7 @@ class RenderContext;
 
 // The common part of the scene and UI skeleton renderers: the skeleton, its animation state (stepped
 // each frame on game time, or on unscaled time) and its picture: the shown slots layered in draw order,
-// each its slot's shape in the attachment's paint (or a picture named after the attachment), with the playing
-// animation's name under them.
+// each its slot's shape in the attachment's paint (or a picture named after the attachment).
 class SkeletonRenderer : public Component {
 public:
     // Set before Initialize, as the editor would.

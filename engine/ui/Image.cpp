@@ -32,6 +32,15 @@ constexpr float kIconMostSide = 200.0f;
 constexpr float kIconMostRatio = 1.7f;
 constexpr float kBackdropLeastShare = 0.8f;
 
+// Another element drawn over this one, so its name would be covered.
+bool HoldsGraphics(const GameObject& object) {
+    for (const Transform* child : object.GetTransform().Children()) {
+        const GameObject& other = child->GetGameObject();
+        if (other.ActiveSelf() && other.GetComponent<Graphic>()) return true;
+    }
+    return false;
+}
+
 bool HasLabelChild(const GameObject& object) {
     for (const Transform* child : object.GetTransform().Children()) {
         const Label* label = child->GetGameObject().GetComponent<Label>();
@@ -45,7 +54,9 @@ bool HasLabelChild(const GameObject& object) {
 PictureKind Image::Kind(const UiDrawContext& context, const engine::Rect& area) const {
     const RectTransform* rect = Rect();
     if (!rect) return PictureKind::Plain;
-    if (GetComponent<Button>()) return HasLabelChild(GetGameObject()) ? PictureKind::Button : PictureKind::Panel;
+    if (GetComponent<Button>()) {
+        return HasLabelChild(GetGameObject()) || HoldsGraphics(GetGameObject()) ? PictureKind::Button : PictureKind::Panel;
+    }
     const bool stretched = rect->AnchorMin() == Vector2{0.0f, 0.0f} && rect->AnchorMax() == Vector2{1.0f, 1.0f};
     const RenderContext& target = context.Target();
     if (stretched && area.width >= kBackdropLeastShare * static_cast<float>(target.Width()) &&
@@ -55,7 +66,7 @@ PictureKind Image::Kind(const UiDrawContext& context, const engine::Rect& area) 
     const engine::Rect own = rect->GetRect();
     const float longer = std::max(own.width, own.height), shorter = std::min(own.width, own.height);
     if (longer <= kIconMostSide && shorter > 0.0f && longer / shorter <= kIconMostRatio) return PictureKind::Icon;
-    return PictureKind::Panel;
+    return HoldsGraphics(GetGameObject()) ? PictureKind::Frame : PictureKind::Panel;
 }
 
 bool Image::HidesTarget(const UiDrawContext& context) const {

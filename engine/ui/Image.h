@@ -11,8 +11,8 @@ namespace engine {
 
 // A picture (by name) or, without one, a flat rectangle in its colour. A filled image shows the
 // fill amount's share of its width. Without art, a picture is drawn as a placeholder of what it is
-// here: a button's face (with its name when it has no label of its own), a full-screen backdrop, a
-// small squarish icon, or else a panel.
+// here: a button's face (with its name when nothing is drawn on it), a full-screen backdrop, a small
+// squarish icon, a frame for the elements drawn on it, or else a panel with its name.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };

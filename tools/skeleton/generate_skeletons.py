@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the skeleton data assets of data/Skeleton: the doll, the city banner and the find-opponent screen.
+"""Writes the skeleton data assets of data/Skeleton (the doll, the city banner and the find-opponent screen)
+and the drawings of the items' preview pictures in data/Render/PictureLooks.json.
 
 Every wearable item is a skin named by folder and item ("Top/Top01") whose one attachment, in the folder's
 slot, carries the same name. Each doll slot has a shape built from simple forms and each attachment a paint
@@ -97,9 +98,9 @@ DOLL_SHAPES = {
                   [0.74, 0.458], [0.725, 0.495]], "shade"),
             form("roundBox", 0.69, 0.49, 0.88, 0.585, roundness=0.2),
             poly([[0.69, 0.49], [0.88, 0.49], [0.785, 0.535]], "accent")],
-    "hair": [form("ellipse", 0.378, 0.012, 0.622, 0.12)]
-            + pair([[0.381, 0.065], [0.425, 0.075], [0.412, 0.16], [0.404, 0.255], [0.352, 0.262], [0.366, 0.15]])
-            + [poly([[0.40, 0.06], [0.60, 0.06], [0.59, 0.098], [0.50, 0.086], [0.418, 0.102]])],
+    "hair": [form("ellipse", 0.378, 0.01, 0.622, 0.092)]
+            + pair([[0.381, 0.055], [0.418, 0.066], [0.405, 0.16], [0.40, 0.255], [0.352, 0.262], [0.366, 0.15]])
+            + [poly([[0.40, 0.05], [0.60, 0.05], [0.59, 0.084], [0.50, 0.074], [0.418, 0.088]])],
     "glass": pair_form("ellipse", 0.428, 0.094, 0.492, 0.132)
              + [form("box", 0.49, 0.104, 0.51, 0.11, "shade")],
     "hat": [form("roundBox", 0.41, 0.0, 0.59, 0.062, roundness=0.3), form("ellipse", 0.34, 0.05, 0.66, 0.086),
@@ -195,6 +196,33 @@ def doll_animations():
     return anims
 
 
+def frame_points(part):
+    if part["form"] == "polygon":
+        return part["points"]
+    x0, y0, x1, y1 = part["frame"]
+    return [[x0, y0], [x1, y1]]
+
+
+def preview_look(slot, paint):
+    """An item's preview picture: its slot's forms alone, in their own box, in the item's paint."""
+    parts = DOLL_SHAPES[slot]
+    points = [p for part in parts for p in frame_points(part)]
+    x0, y0 = min(p[0] for p in points), min(p[1] for p in points)
+    x1, y1 = max(p[0] for p in points), max(p[1] for p in points)
+    box = [x0, y0, x1 - x0, y1 - y0]
+    # The frame is twice as high as wide.
+    return {"shape": {"parts": [local(p, box) for p in parts]}, "aspect": round((x1 - x0) / (2 * (y1 - y0)), 4),
+            "paint": paint}
+
+
+def picture_looks():
+    looks = {}
+    for folder, slot in FOLDER_SLOTS.items():
+        for i in range(1, ITEMS_PER_FOLDER + 1):
+            looks[f"Icons/{folder}/{folder}{i:02d}"] = preview_look(slot, item_paint(folder, i))
+    return {"pictures": looks}
+
+
 def doll():
     skins = {"default": {"body": "Body/Body", "head": "Body/Head", "eyes": "Eyes/Open"}}
     paints = dict(BODY_PAINTS)
@@ -243,6 +271,7 @@ def main():
     write(os.path.join("data", "Skeleton", "DollSkeleton.json"), doll())
     write(os.path.join("data", "Skeleton", "CityBanner.json"), city_banner())
     write(os.path.join("data", "Skeleton", "LoadingPK.json"), loading_pk())
+    write(os.path.join("data", "Render", "PictureLooks.json"), picture_looks())
 
 
 if __name__ == "__main__":

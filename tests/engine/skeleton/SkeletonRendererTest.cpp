@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(SkeletonRendererTest, DrawsTheShownSlotsInDrawOrderWithTheAnimationName) {
+TEST_F(SkeletonRendererTest, DrawsTheShownSlotsInDrawOrder) {
     auto& doll = engine.CreateObject("doll").AddComponent<SkeletonAnimation>();
     doll.startingAnimation = "Idle";
     ASSERT_TRUE(doll.Initialize(SmallSkeleton()));
@@ -50,7 +50,7 @@ TEST_F(SkeletonRendererTest, DrawsTheShownSlotsInDrawOrderWithTheAnimationName) 
     doll.SetSortingOrder(999);
 
     doll.Draw(context, {100.0f, 0.0f, 200.0f, 400.0f});
-    EXPECT_EQ(context.DrawnNames(), (std::vector<std::string>{"Body/Body", "Top/Coat", "Top/Coat-collar", "Idle"}));
+    EXPECT_EQ(context.DrawnNames(), (std::vector<std::string>{"Body/Body", "Top/Coat", "Top/Coat-collar"}));
     EXPECT_EQ(Pictures()[1].area, (Rect{100.0f, 200.0f, 200.0f, 200.0f}));
     EXPECT_EQ(doll.SortingLayerName(), "Doll");
 }
