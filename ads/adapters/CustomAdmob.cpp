@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/front/Advertisements.h"
+#include "engine/core/SafeCall.h"
 #include "ads/settings/DeviceUtility.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -54,7 +55,15 @@ void CustomAdmob::RunOnce(Action& action) {
     if (!action) return;
     const Action run = std::move(action);
     action = nullptr;
-    run();
+    // Guarded on its own: a failing caller action must not end the sequence it was called from.
+    engine::SafeCall("[Admob] a caller's action", run);
+}
+
+void CustomAdmob::RunOnce(TextAction& action, const std::string& network) {
+    if (!action) return;
+    const TextAction run = std::move(action);
+    action = nullptr;
+    engine::SafeCall("[Admob] a caller's action", [&run, &network] { run(network); });
 }
 
 bool CustomAdmob::ScheduleRetry(int& count, float& reloadDelay, bool& reloadFlag, const std::string& logPrefix) {

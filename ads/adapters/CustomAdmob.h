@@ -170,6 +170,7 @@ private:
     static std::optional<std::string> SourceOf(const FullScreenPtr& ad, const std::optional<std::string>& known);
     static bool CanShow(const FullScreenPtr& ad) { return ad && ad->CanShowAd(); }
     static void RunOnce(Action& action);
+    static void RunOnce(TextAction& action, const std::string& network);
 
     // Start-up.
     void ReadIds(const std::vector<PlatformSettings>& platformSettings);

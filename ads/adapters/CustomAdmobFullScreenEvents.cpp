@@ -94,24 +94,16 @@ void CustomAdmob::AppOpenShowFailed(const platform::AdError& error) {
 
 void CustomAdmob::RunInterstitialClosers() {
     RunOnce(OnInterstitialClosed);
-    if (OnInterstitialClosedWithAdvertiser) {
-        const TextAction run = std::move(OnInterstitialClosedWithAdvertiser);
-        OnInterstitialClosedWithAdvertiser = nullptr;
-        run(NETWORK);
-    }
+    RunOnce(OnInterstitialClosedWithAdvertiser, NETWORK);
 }
 
 void CustomAdmob::InterstitialShowFailed(const platform::AdError& error) {
     reloadTimeOfInterstitial = waitWaterfallLoadAd;
     interstitialFailedToLoad = true;
-    try {
-        RunInterstitialClosers();
-        AdEventData data = Make("show_failed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
-        data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-        Report(&Advertisements::HandleInterstitialShowFailed, data);
-    } catch (const std::exception&) {
-        // The caller has gone on; a failing close action must not reach the network's callback.
-    }
+    RunInterstitialClosers();
+    AdEventData data = Make("show_failed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
+    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
+    Report(&Advertisements::HandleInterstitialShowFailed, data);
 }
 
 void CustomAdmob::RewardedShowFailed(const platform::AdError& error) {

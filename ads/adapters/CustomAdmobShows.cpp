@@ -27,7 +27,11 @@ void CustomAdmob::ShowAppOpenAd(Action AppOpenAdClosed) {
     data.AdDistance = MsSince(timeShowAppOpen);
     Report(&Advertisements::HandleAppOpenCallShow, data);
     timeShowAppOpen = Now();
-    if (!CanShow(appOpenAd)) return;
+    if (!CanShow(appOpenAd)) {
+        // The network refuses the held ad: the caller goes on now, as no close will come.
+        RunOnce(AppOpenAdClosed);
+        return;
+    }
     OnAppOpenAdClosed = std::move(AppOpenAdClosed);
     appOpenAd->Show();
 }
@@ -62,7 +66,11 @@ void CustomAdmob::ShowInterstitial(Action InterstitialClosed, const std::string&
 }
 
 void CustomAdmob::ShowInterstitial(Action InterstitialClosed) {
-    if (!CanShow(interstitial)) return;
+    if (!CanShow(interstitial)) {
+        // The picked ad can no longer show (after the loading wait): the caller goes on now.
+        RunOnce(InterstitialClosed);
+        return;
+    }
     AdEventData data = Make("call_show", interstitialId);
     data.AdDuration = 0;
     data.AdDistance = MsSince(timeShowInterstitial);
@@ -73,7 +81,10 @@ void CustomAdmob::ShowInterstitial(Action InterstitialClosed) {
 }
 
 void CustomAdmob::ShowInterstitial(TextAction InterstitialClosed) {
-    if (!CanShow(interstitial)) return;
+    if (!CanShow(interstitial)) {
+        RunOnce(InterstitialClosed, Advertisements::UNKNOWN_NETWORK);
+        return;
+    }
     OnInterstitialClosedWithAdvertiser = std::move(InterstitialClosed);
     interstitial->Show();
 }

@@ -86,18 +86,14 @@ void CustomAdmob::InterstitialOpenedStep() {
 }
 
 void CustomAdmob::InterstitialClosedStep() {
-    try {
-        DebugLog("Admob Reload Interstitial");
-        RunInterstitialClosers();
-        AdEventData data = Make("closed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
-        data.AdDuration = MsSince(timeShowInterstitial);
-        data.AdDistance = 0;
-        Report(&Advertisements::HandleInterstitialClosed, data);
-        timeShowInterstitial = Now();
-        LoadInterstitial();
-    } catch (const std::exception&) {
-        // A failing close action ends the sequence; the network's side goes on.
-    }
+    DebugLog("Admob Reload Interstitial");
+    RunInterstitialClosers();
+    AdEventData data = Make("closed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
+    data.AdDuration = MsSince(timeShowInterstitial);
+    data.AdDistance = 0;
+    Report(&Advertisements::HandleInterstitialClosed, data);
+    timeShowInterstitial = Now();
+    LoadInterstitial();
 }
 
 void CustomAdmob::ReleaseLocks() {

@@ -10,6 +10,7 @@
 #include "ads/front/ScreenWriter.h"
 #include "ads/settings/DeviceUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 #include "engine/log/Log.h"
@@ -55,13 +56,14 @@ std::string Text(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// Runs a pending action once; it is cleared first, so an action that sets a new one keeps it.
+// Runs a pending action once; it is cleared first, so an action that sets a new one keeps it. Guarded on
+// its own: a failing caller action must not end the sequence it was called from.
 template <typename F, typename... Args>
 void RunOnce(F& action, Args&&... args) {
     if (!action) return;
     F taken = std::move(action);
     action = nullptr;
-    taken(std::forward<Args>(args)...);
+    engine::SafeCall("[AppLovin] a caller's action", [&] { taken(std::forward<Args>(args)...); });
 }
 
 }  // namespace
@@ -480,13 +482,20 @@ void CustomAppLovin::ShowInterstitial(Action InterstitialClosed, const std::stri
 
 void CustomAppLovin::ShowInterstitialAt(Action InterstitialClosed, const std::string& adsPlacement) {
     CallShow(InterstitialKind(), timeShowInterstitial, &Advertisements::HandleInterstitialCallShow);
-    if (!IsInterstitialAvailable()) return;
+    if (!IsInterstitialAvailable()) {
+        // The picked ad can no longer show (after the loading wait): the caller goes on now.
+        RunOnce(InterstitialClosed);
+        return;
+    }
     OnInterstitialClosed = std::move(InterstitialClosed);
     Sdk().ShowAd(AppLovinAdKind::Interstitial, interstitialId, adsPlacement);
 }
 
 void CustomAppLovin::ShowInterstitial(TextAction InterstitialClosed) {
-    if (!IsInterstitialAvailable()) return;
+    if (!IsInterstitialAvailable()) {
+        RunOnce(InterstitialClosed, std::string(Advertisements::UNKNOWN_NETWORK));
+        return;
+    }
     OnInterstitialClosedWithAdvertiser = std::move(InterstitialClosed);
     Sdk().ShowAd(AppLovinAdKind::Interstitial, interstitialId, "");
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/service/PersistentState.h"
 
 Advertisements::Statics& Advertisements::Self() {
     static Statics statics;
@@ -31,3 +32,11 @@ Advertisements& Advertisements::Instance() {
 void Advertisements::Reset() { Self() = Statics{}; }
 
 void Advertisements::SetAdapterFactory(AdapterFactory factory) { Factory() = std::move(factory); }
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("Advertisements", [] {
+    Advertisements::Reset();
+    Advertisements::SetAdapterFactory(nullptr);
+});
+}  // namespace

@@ -37,6 +37,11 @@ void LogLoadingStart() {
 
 GamePlayManager* GamePlayManager::Instance() { return InstanceSlot(); }
 
+::GamePlayUI* GamePlayManager::Hub() {
+    GamePlayManager* battle = Instance();
+    return battle ? battle->gamePlayUI.Get() : nullptr;
+}
+
 void GamePlayManager::Wire(const Wiring& wiring) {
     gamePlayUI = wiring.gamePlayUI;
     gameLevelManager = wiring.gameLevelManager;

@@ -68,6 +68,8 @@ public:
 
     // The current battle's controller; none outside the battle scene.
     static GamePlayManager* Instance();
+    // The current battle's screen hub; none outside the battle scene.
+    static ::GamePlayUI* Hub();
 
     engine::WeakRef<::GamePlayUI> gamePlayUI;
     engine::WeakRef<GameLevelManager> gameLevelManager;

@@ -19,11 +19,6 @@
 #include "foundation/save/ResourcesManager.h"
 
 namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -35,7 +30,7 @@ void PopupEndGame::ShowEndGamePopup(bool isWin) {
     SetActive(winPopup.Get(), false);
     SetActive(losePopup.Get(), false);
     BaseUI::Show(true);
-    if (GamePlayUI* ui = Hub()) ui->DisableSettingButton();
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->DisableSettingButton();
     _isWin = isWin;
     if (isWin) {
         const int day = PlayerPrefsData::PK_DayNo() + 1;
@@ -171,7 +166,7 @@ void PopupEndGame::PlainReward() {
 
 void PopupEndGame::Next() {
     Hide();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupHeartProcess();
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupHeartProcess();
 }
 
 void PopupEndGame::ActiveLosePopup() {

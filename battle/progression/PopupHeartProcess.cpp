@@ -19,11 +19,6 @@
 #include "foundation/save/PlayerPrefsData.h"
 
 namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-
 // A label counting from one whole number to another.
 void CountLabel(engine::Label& label, float from, float to, float duration, const std::string& suffix,
                 std::function<void()> done) {
@@ -121,12 +116,12 @@ void PopupHeartProcess::AddHeartCompleted() {
 
 void PopupHeartProcess::UnlockNewCity() {
     Hide();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockNewCity();
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupUnlockNewCity();
 }
 
 void PopupHeartProcess::ShowUpdateRank() {
     Hide();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(true);
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupUnlockRank(true);
 }
 
 PopupHeartProcess& PopupHeartProcess::Build(engine::Transform& parent) {

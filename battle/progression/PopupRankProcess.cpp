@@ -19,13 +19,6 @@
 #include "foundation/core/Helpers.h"
 #include "foundation/save/PlayerPrefsData.h"
 
-namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-}  // namespace
-
 void PopupRankProcess::Start() { Bind(); }
 
 void PopupRankProcess::Bind() {
@@ -83,7 +76,7 @@ void PopupRankProcess::Scroll() {
 
 void PopupRankProcess::Hide() {
     BaseUI::Hide();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(false);
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupUnlockRank(false);
 }
 
 void PopupRankProcess::LoadData() {

@@ -13,11 +13,6 @@
 #include "foundation/save/ResourcesManager.h"
 
 namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-
 void Punch(engine::Transform& target) {
     engine::Tweens::PunchScale(target, {0.05f, 0.05f, 0.05f}, 1.0f, 1, 1.0f)
         ->SetLoops(-1, engine::LoopType::Yoyo)
@@ -64,7 +59,7 @@ void PopupRewardRanking::Show(bool usingBG) {
 }
 
 void PopupRewardRanking::Next() {
-    GamePlayUI* ui = Hub();
+    GamePlayUI* ui = GamePlayManager::Hub();
     if (!ui) return;
     const bool theme = AssetsManager::HasInstance() && AssetsManager::Instance().GetThemeData();
     if (theme) {

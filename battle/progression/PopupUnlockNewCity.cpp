@@ -18,14 +18,11 @@
 #include "foundation/save/DataManager.h"
 #include "foundation/save/PlayerPrefsData.h"
 
-namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-}  // namespace
+void PopupUnlockNewCity::Start() { Bind(); }
 
-void PopupUnlockNewCity::Start() {
+void PopupUnlockNewCity::Bind() {
+    if (_bound) return;
+    _bound = true;
     if (engine::GameObject* light = lightCircle.Get()) {
         engine::Tweens::LocalRotate(light->GetTransform(), {0, 0, 360}, 2.0f, engine::RotateMode::FastBeyond360)
             ->SetEase(engine::Ease::Linear)
@@ -40,6 +37,8 @@ void PopupUnlockNewCity::Start() {
 }
 
 void PopupUnlockNewCity::Show(bool /*usingBG*/) {
+    // Bound before the first frame too, so the get button works as soon as the banner shows.
+    Bind();
     BaseUI::Show(true);
     UpdateCharacterSkin();
     const CityData* next = AssetsManager::HasInstance() ? AssetsManager::Instance().NextCityData() : nullptr;
@@ -90,7 +89,7 @@ void PopupUnlockNewCity::GetReward() {
 
 void PopupUnlockNewCity::ShowSeries() {
     Hide();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(true);
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupUnlockRank(true);
 }
 
 engine::Skeleton* PopupUnlockNewCity::Skeleton() const {

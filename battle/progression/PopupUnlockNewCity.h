@@ -42,8 +42,11 @@ public:
     static PopupUnlockNewCity& Build(engine::Transform& parent);
 
 private:
+    void Bind();
     void GetStep();
     void GrowLight();
+
+    bool _bound = false;
 
     std::optional<CityData> _cityData;
     std::optional<engine::Skin> _skin;

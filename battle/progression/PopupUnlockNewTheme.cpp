@@ -13,13 +13,6 @@
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/EnumInfo.h"
 
-namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-}  // namespace
-
 void PopupUnlockNewTheme::Start() { Bind(); }
 
 void PopupUnlockNewTheme::Bind() {
@@ -34,7 +27,7 @@ void PopupUnlockNewTheme::Bind() {
     if (engine::Button* get = getButton.Get()) {
         get->ReplaceListeners([self] {
             if (PopupUnlockNewTheme* popup = self.Get()) popup->Hide();
-            if (GamePlayUI* ui = Hub()) ui->ShowPopupUnlockRank(false);
+            if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupUnlockRank(false);
         });
     }
 }
@@ -63,7 +56,7 @@ void PopupUnlockNewTheme::Show(bool /*usingBG*/) {
 void PopupUnlockNewTheme::Hide() {
     if (!GetGameObject().ActiveSelf()) return;
     HideViewOnly();
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupRankProcess();
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupRankProcess();
 }
 
 PopupUnlockNewTheme& PopupUnlockNewTheme::Build(engine::Transform& parent) {

@@ -24,11 +24,6 @@
 #include "foundation/save/PlayerPrefsData.h"
 
 namespace {
-GamePlayUI* Hub() {
-    GamePlayManager* battle = GamePlayManager::Instance();
-    return battle ? battle->gamePlayUI.Get() : nullptr;
-}
-
 void LoadMain(const char* placement) {
     if (GamePlayManager* battle = GamePlayManager::Instance()) battle->LoadMain(placement);
 }
@@ -78,7 +73,7 @@ void PupupUnlockRank::BindButtons() {
     }
     if (engine::Button* ladder = rankButton.Get()) {
         ladder->ReplaceListeners([] {
-            if (GamePlayUI* ui = Hub()) ui->ShowPopupRankProcess();
+            if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupRankProcess();
         });
     }
 }
@@ -227,7 +222,7 @@ void PupupUnlockRank::UnlockNewTheme() {
     const ThemeData* theme = AssetsManager::Instance().GetThemeData();
     // A rank without a theme record unlocks nothing; its coin reward still comes.
     if (theme) DataManager::Instance().UnlockNewThemeData(theme->theme);
-    if (GamePlayUI* ui = Hub()) ui->ShowPopupRewardRanking();
+    if (GamePlayUI* ui = GamePlayManager::Hub()) ui->ShowPopupRewardRanking();
 }
 
 void PupupUnlockRank::ShowSelfCareTutorial() {

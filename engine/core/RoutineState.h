@@ -28,8 +28,8 @@ public:
     Wait Waiting() const { return wait_; }
     void Stop() { stopped_ = true; }
 
-    // Resumes the innermost waiting routine and runs it to its next wait; returns false when the
-    // routine threw (the error is logged by the caller through TakeError).
+    // Resumes the innermost waiting routine and runs it to its next wait; a routine that throws keeps its
+    // error for the caller, who logs it through TakeError.
     void Resume();
     bool Due(double gameTime, double realTime, long frame) const;
     std::exception_ptr TakeError();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -61,3 +62,8 @@ void AppFolders::SetPersistentDataPath(std::filesystem::path path) { Self().data
 void AppFolders::Reset() { Self() = State{}; }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("AppFolders", [] { engine::AppFolders::Reset(); });
+}  // namespace

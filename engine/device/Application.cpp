@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include "engine/device/UrlOpener.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -22,3 +23,8 @@ bool Application::OpenURL(const std::string& url) { return UrlOpener::Open(url);
 void Application::Reset() { Self() = State{}; }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("Application", [] { engine::Application::Reset(); });
+}  // namespace

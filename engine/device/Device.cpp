@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -14,3 +15,8 @@ void Device::SetInternetReachability(NetworkReachability reachability) { Value()
 void Device::Reset() { Value() = NetworkReachability::ViaLocalArea; }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("Device", [] { engine::Device::Reset(); });
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -42,3 +43,8 @@ void Screen::SetSafeArea(const Rect& area) { Self().safeArea = area; }
 void Screen::Reset() { Self() = State{}; }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("Screen", [] { engine::Screen::Reset(); });
+}  // namespace

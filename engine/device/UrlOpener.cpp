@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/UrlScheme.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -69,3 +70,8 @@ const std::vector<std::string>& UrlOpener::Opened() { return Self().opened; }
 void UrlOpener::Reset() { Self() = State{}; }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("UrlOpener", [] { engine::UrlOpener::Reset(); });
+}  // namespace

@@ -2,24 +2,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
+#include "engine/service/EngineAttachment.h"
 
 namespace engine {
 
-namespace {
-Input* gCurrent = nullptr;
-}  // namespace
-
 Input::Input(Engine& engine)
-    : engine_(engine), previous_(gCurrent), hookId_(engine.AddFrameHook(FramePhase::Input, [this] { Deliver(); })) {
-    gCurrent = this;
+    : engine_(engine),
+      previous_(EngineAttachment<Input>::Of(engine)),
+      hookId_(engine.AddFrameHook(FramePhase::Input, [this] { Deliver(); })) {
+    EngineAttachment<Input>::Set(engine, this);
 }
 
 Input::~Input() {
     engine_.RemoveFrameHook(hookId_);
-    if (gCurrent == this) gCurrent = previous_;
+    if (EngineAttachment<Input>::Of(engine_) == this) EngineAttachment<Input>::Set(engine_, previous_);
 }
 
-Input* Input::Current() { return gCurrent; }
+Input* Input::Current() { return EngineAttachment<Input>::Current(); }
 
 void Input::Tap(float x, float y) {
     std::lock_guard lock(mutex_);
@@ -39,8 +38,14 @@ void Input::Deliver() {
     }
 }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && gCurrent && gCurrent->TapThisFrame(); }
+bool Input::GetMouseButtonDown(int button) {
+    const Input* input = Current();
+    return button == 0 && input && input->TapThisFrame();
+}
 
-Vector2 Input::MousePosition() { return gCurrent ? gCurrent->PointerPosition() : Vector2{}; }
+Vector2 Input::MousePosition() {
+    const Input* input = Current();
+    return input ? input->PointerPosition() : Vector2{};
+}
 
 }  // namespace engine

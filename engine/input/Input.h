@@ -12,7 +12,8 @@ class Engine;
 
 // The pointer: taps queued by the window (or a test) from any thread, delivered on the main thread
 // in the input phase of the next frame, one Tapped call per tap in queue order. Positions are screen
-// pixels, origin top left. One is current at a time, like the engine.
+// pixels, origin top left. It belongs to its engine: Current() is the current engine's (the latest made
+// for it while it lives).
 class Input {
 public:
     explicit Input(Engine& engine);

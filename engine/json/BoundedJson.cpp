@@ -1,6 +1,7 @@
 #include "engine/json/BoundedJson.h"
 
 #include <exception>
+#include <ios>
 
 namespace engine {
 
@@ -25,6 +26,9 @@ Json ParseBounded(Input&& input, std::string* error) {
         if (error) *error = "nested deeper than " + std::to_string(BoundedJson::MAX_DEPTH) + " levels";
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
+    } catch (const std::ios_base::failure& e) {
+        // The standard library's file buffer throws on a read error (an I/O error, a folder).
+        if (error) *error = std::string("read error: ") + e.what();
     }
     return Json(nlohmann::json::value_t::discarded);
 }

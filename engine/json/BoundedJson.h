@@ -15,7 +15,8 @@ class BoundedJson {
 public:
     static constexpr int MAX_DEPTH = 64;
 
-    // The value, or a discarded value with the reason in `error` (when given).
+    // The value, or a discarded value with the reason in `error` (when given); a stream that fails
+    // to read is reported the same way.
     static nlohmann::json Parse(std::string_view text, std::string* error = nullptr);
     static nlohmann::json Parse(std::istream& in, std::string* error = nullptr);
     static nlohmann::ordered_json ParseOrdered(std::string_view text, std::string* error = nullptr);

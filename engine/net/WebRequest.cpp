@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/EnginePoster.h"
 #include "engine/net/WebClient.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -37,3 +38,8 @@ WebRequestId WebRequest::Get(const std::string& url, double timeoutSeconds, WebC
 void WebRequest::Cancel(WebRequestId id) { Client().Cancel(id); }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("WebRequest", [] { engine::WebRequest::Use(nullptr); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -41,3 +42,8 @@ void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("PlayerPrefs", [] { engine::PlayerPrefs::UseMemory(); });
+}  // namespace

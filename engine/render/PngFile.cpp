@@ -60,7 +60,7 @@ bool PngFile::WriteBytes(const std::string& path, const std::vector<std::uint8_t
     const std::filesystem::path target(path);
     // The picture replaces only a regular file: a device node or pipe at the name stays as it is.
     std::error_code statusError;
-    const auto status = std::filesystem::symlink_status(target, statusError);
+    const auto status = std::filesystem::status(target, statusError);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         Log::Error("Could not write the picture " + path + ": not a regular file");
         return false;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -30,3 +31,8 @@ RenderTexture* RenderTexture::Active() { return gActive; }
 void RenderTexture::SetActive(RenderTexture* texture) { gActive = texture; }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("RenderTexture", [] { engine::RenderTexture::SetActive(nullptr); });
+}  // namespace

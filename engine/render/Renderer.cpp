@@ -9,32 +9,29 @@
 #include "engine/device/Screen.h"
 #include "engine/render/SdlRenderContext.h"
 #include "engine/render/Texture2D.h"
+#include "engine/service/EngineAttachment.h"
 
 namespace engine {
 
-namespace {
-Renderer* gCurrent = nullptr;
-}  // namespace
-
 Renderer::Renderer(Engine& engine)
     : engine_(engine),
-      previous_(gCurrent),
+      previous_(EngineAttachment<Renderer>::Of(engine)),
       hookId_(engine.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); })),
       scene_(engine) {
     passes_.push_back(&scene_);
-    gCurrent = this;
+    EngineAttachment<Renderer>::Set(engine, this);
 }
 
 Renderer::~Renderer() {
     engine_.RemoveFrameHook(hookId_);
-    if (gCurrent == this) gCurrent = previous_;
+    if (EngineAttachment<Renderer>::Of(engine_) == this) EngineAttachment<Renderer>::Set(engine_, previous_);
 }
 
-Renderer* Renderer::Current() { return gCurrent; }
+Renderer* Renderer::Current() { return EngineAttachment<Renderer>::Current(); }
 
 void Renderer::RenderWith(Camera& camera, RenderTexture& target) {
-    if (gCurrent) {
-        gCurrent->RenderCamera(camera, target);
+    if (Renderer* renderer = EngineAttachment<Renderer>::Of(camera.GetEngine())) {
+        renderer->RenderCamera(camera, target);
         return;
     }
     if (!target.Create()) return;

@@ -19,7 +19,8 @@ class Texture2D;
 
 // Draws each frame, in the engine's render phase, into a frame surface of the screen's size: the
 // main camera's background, then its passes by Order() (the scene pass at 0). Headless and in a
-// window alike; the window shows this surface. One is current at a time, like the engine.
+// window alike; the window shows this surface. It belongs to its engine: Current() is the current engine's
+// (the latest made for it while it lives).
 class Renderer {
 public:
     explicit Renderer(Engine& engine);
@@ -28,7 +29,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     static Renderer* Current();
-    // Renders the camera's view into the texture through the current renderer's passes, or the
+    // Renders the camera's view into the texture through its engine's renderer's passes, or the
     // scene alone without a renderer.
     static void RenderWith(Camera& camera, RenderTexture& target);
 

@@ -4,6 +4,7 @@
 
 #include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -83,3 +84,8 @@ std::optional<nlohmann::json> Resources::Read(const std::string& path) {
 }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("Resources", [] { engine::Resources::SetDataRoot("data"); });
+}  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/content/ConfigGame.h"
+#include "engine/service/PersistentState.h"
 
 void ConfigGame::Reset() {
     topicType = TopicType::None;
@@ -15,3 +16,8 @@ void ConfigGame::Reset() {
     opponentTop.clear();
     opponentGlass.clear();
 }
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("ConfigGame", [] { ConfigGame::Reset(); });
+}  // namespace

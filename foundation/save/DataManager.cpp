@@ -12,6 +12,7 @@
 #include "foundation/content/SlotClash.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/save/PlayerPrefsData.h"
+#include "engine/service/PersistentState.h"
 
 namespace {
 
@@ -225,3 +226,8 @@ void DataManager::EquipPose(const std::string& pose) {
 void DataManager::EquipAttack(const std::string& anim) {
     PlayerPrefsData::SetCurrentAttack(anim);
 }
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("DataManager", [] { DataManager::ResetInstance(); });
+}  // namespace

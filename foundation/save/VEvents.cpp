@@ -1,4 +1,5 @@
 #include "foundation/save/VEvents.h"
+#include "engine/service/PersistentState.h"
 
 VEvents::Events& VEvents::All() {
     static Events events;
@@ -16,3 +17,8 @@ engine::Event<>& VEvents::OnTakeStar() { return All().takeStar; }
 void VEvents::Reset() {
     All() = Events{};
 }
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("VEvents", [] { VEvents::Reset(); });
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ constexpr engine::Vector2 kClose{110, 110};
 }  // namespace
 
 engine::GameObject& BasePopup::FrameObject(engine::Transform& parent, const std::string& name) {
-    engine::RectTransform& rect = SceneUi::Rect(name, parent, {});
-    rect.StretchToParent();
+    engine::RectTransform& rect = Widgets::Page(name, parent);
     engine::GameObject& object = rect.GetGameObject();
     object.SetActive(false);
     SceneUi::Backdrop("Dim", rect, SceneUi::OverlayDim);
-    SceneUi::Panel("Main", rect, kBody);
+    Widgets::Picture("Main", rect, {{}, kBody}, SceneUi::PanelColor);
     return object;
 }
 
@@ -36,7 +36,7 @@ void BasePopup::DressFrame() {
     engine::Transform* body = GetTransform().Find("Main");
     if (body == nullptr) return;
     MainObj = &body->GetGameObject();
-    BtnClose = &SceneUi::Button("BtnClose", *body, kClose, {360, 280});
+    BtnClose = &Widgets::Button("BtnClose", *body, {{360, 280}, kClose}, SceneUi::ButtonColor);
 }
 
 void BasePopup::OnCreate() {

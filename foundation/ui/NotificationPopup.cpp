@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr engine::Vector2 kPanel{860, 500};
 
 // A part that fades as one: its panel and its message.
 engine::Transform& Part(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
-    engine::Image& panel = SceneUi::Panel(name, parent, size);
+    engine::Image& panel = Widgets::Picture(name, parent, {{}, size}, SceneUi::PanelColor);
     panel.GetGameObject().AddComponent<engine::CanvasGroup>();
     SceneUi::Text("Message", panel.GetTransform(), "", {0, 0}, 44);
     return panel.GetTransform();
@@ -28,8 +29,7 @@ engine::Transform& Part(const std::string& name, engine::Transform& parent, engi
 }  // namespace
 
 NotificationPopup& NotificationPopup::Build(engine::Transform& parent) {
-    engine::RectTransform& rect = SceneUi::Rect("NotificationPopup", parent, {});
-    rect.StretchToParent();
+    engine::RectTransform& rect = Widgets::Page("NotificationPopup", parent);
     auto& toast = rect.GetGameObject().AddComponent<NotificationPopup>();
     engine::Transform& notification = Part("Notification", rect, kToast);
     toast.notification = &notification;
@@ -37,7 +37,7 @@ NotificationPopup& NotificationPopup::Build(engine::Transform& parent) {
     engine::Transform& panel = Part("Popup", rect, kPanel);
     toast.popup = &panel;
     toast.messagePopup = panel.Find("Message")->GetGameObject().GetComponent<engine::Label>();
-    toast.hidePopupBtn = &SceneUi::Button("Close", panel, {110, 110}, {360, 180});
+    toast.hidePopupBtn = &Widgets::Button("Close", panel, {{360, 180}, {110, 110}}, SceneUi::ButtonColor);
     return toast;
 }
 

@@ -2,12 +2,13 @@
 
 #include "foundation/ui/PopupTexts.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 PopupAlert& PopupAlert::Build(engine::Transform& parent) {
     PopupAlert& popup = BuildFrame<PopupAlert>(parent, "PopupAlert");
     popup.TitleText = &SceneUi::Text("Title", popup.Body(), "", {0, 250}, 72);
     popup.DescText = &SceneUi::Text("Desc", popup.Body(), "", {0, 40}, 48);
-    popup.BtnOk = &SceneUi::Button("BtnOk", popup.Body(), {360, 140}, {0, -230});
+    popup.BtnOk = &Widgets::Button("BtnOk", popup.Body(), {{0, -230}, {360, 140}}, SceneUi::ButtonColor);
     return popup;
 }
 

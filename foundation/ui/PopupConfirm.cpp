@@ -2,13 +2,14 @@
 
 #include "foundation/ui/PopupTexts.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 PopupConfirm& PopupConfirm::Build(engine::Transform& parent) {
     PopupConfirm& popup = BuildFrame<PopupConfirm>(parent, "PopupConfirm");
     popup.TitleText = &SceneUi::Text("Title", popup.Body(), "", {0, 250}, 72);
     popup.DescText = &SceneUi::Text("Desc", popup.Body(), "", {0, 40}, 48);
-    popup.BtnOk = &SceneUi::Button("BtnOk", popup.Body(), {320, 140}, {-190, -230});
-    popup.BtnCancel = &SceneUi::Button("BtnCancel", popup.Body(), {320, 140}, {190, -230});
+    popup.BtnOk = &Widgets::Button("BtnOk", popup.Body(), {{-190, -230}, {320, 140}}, SceneUi::ButtonColor);
+    popup.BtnCancel = &Widgets::Button("BtnCancel", popup.Body(), {{190, -230}, {320, 140}}, SceneUi::ButtonColor);
     return popup;
 }
 

@@ -3,12 +3,13 @@
 #include "engine/ui/Label.h"
 #include "foundation/ui/PolicyPage.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
 
 PopupSetting& PopupSetting::Build(engine::Transform& parent) {
     PopupSetting& popup = BuildFrame<PopupSetting>(parent, "PopupSetting");
     SceneUi::Text("Title", popup.Body(), "Settings", {0, 250}, 72).color = SceneUi::TitleInk;
-    popup.BtnPolicy = &SceneUi::Button("BtnPolicy", popup.Body(), {420, 140}, {0, -150});
+    popup.BtnPolicy = &Widgets::Button("BtnPolicy", popup.Body(), {{0, -150}, {420, 140}}, SceneUi::ButtonColor);
     return popup;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/ui/LoadingScreen.h"
 #include "foundation/ui/PolicyPage.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
 #include "toolkit/analytics/NqAnalytics.h"
 #include "toolkit/analytics/NqLevelTracking.h"
@@ -30,23 +31,22 @@ constexpr engine::Vector2 kClose{110, 110};
 }  // namespace
 
 PopupSettingsGamePlay& PopupSettingsGamePlay::Build(engine::Transform& parent) {
-    engine::RectTransform& rect = SceneUi::Rect("PopupSettings", parent, {});
-    rect.StretchToParent();
-    engine::GameObject& object = rect.GetGameObject();
+    engine::GameObject& object = Widgets::Page("PopupSettings", parent).GetGameObject();
     auto& view = object.AddComponent<engine::UiView>();
     view.showDuration = ViewSeconds;
     view.hideDuration = ViewSeconds;
     view.unscaledTime = true;
     SceneUi::Backdrop("Dim", object.GetTransform(), SceneUi::OverlayDim);
-    engine::Transform& panel = SceneUi::Panel("Panel", object.GetTransform(), kPanel).GetTransform();
+    engine::Transform& panel =
+        Widgets::Picture("Panel", object.GetTransform(), {{}, kPanel}, SceneUi::PanelColor).GetTransform();
     auto& popup = object.AddComponent<PopupSettingsGamePlay>();
     SceneUi::Text("Title", panel, "Settings", {0, 450}, 72).color = SceneUi::TitleInk;
-    popup.btnClose = &SceneUi::Button("BtnClose", panel, kClose, {360, 480});
-    popup.btnSound = &SceneUi::Button("BtnSound", panel, kSwitch, {-240, 200});
-    popup.btnMusic = &SceneUi::Button("BtnMusic", panel, kSwitch, {0, 200});
-    popup.btnVibration = &SceneUi::Button("BtnVibration", panel, kSwitch, {240, 200});
-    popup.btnHome = &SceneUi::Button("BtnHome", panel, kWide, {0, -60});
-    popup.btnPolicy = &SceneUi::Button("BtnPolicy", panel, kWide, {0, -240});
+    popup.btnClose = &Widgets::Button("BtnClose", panel, {{360, 480}, kClose}, SceneUi::ButtonColor);
+    popup.btnSound = &Widgets::Button("BtnSound", panel, {{-240, 200}, kSwitch}, SceneUi::ButtonColor);
+    popup.btnMusic = &Widgets::Button("BtnMusic", panel, {{0, 200}, kSwitch}, SceneUi::ButtonColor);
+    popup.btnVibration = &Widgets::Button("BtnVibration", panel, {{240, 200}, kSwitch}, SceneUi::ButtonColor);
+    popup.btnHome = &Widgets::Button("BtnHome", panel, {{0, -60}, kWide}, SceneUi::ButtonColor);
+    popup.btnPolicy = &Widgets::Button("BtnPolicy", panel, {{0, -240}, kWide}, SceneUi::ButtonColor);
     popup.versionText = &SceneUi::Text("Version", panel, "", {0, -470}, 36);
     popup.onSoundSprite = {"sound_on"};
     popup.offSoundSprite = {"sound_off"};

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -53,32 +52,6 @@ engine::Label& SceneUi::Text(const std::string& name, engine::Transform& parent,
     label.fontSize = fontSize;
     label.raycastTarget = false;
     return label;
-}
-
-engine::Image& SceneUi::PlacedImage(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                    engine::Vector2 position) {
-    engine::RectTransform& rect = Rect(name, parent, size);
-    rect.SetAnchoredPosition(position);
-    return rect.GetGameObject().AddComponent<engine::Image>();
-}
-
-engine::Image& SceneUi::Panel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                              engine::Vector2 position) {
-    engine::Image& image = PlacedImage(name, parent, size, position);
-    image.color = PanelColor;
-    return image;
-}
-
-engine::Image& SceneUi::Picture(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                engine::Vector2 position) {
-    engine::Image& image = PlacedImage(name, parent, size, position);
-    image.SetPicture(name, size);
-    return image;
-}
-
-engine::Button& SceneUi::Button(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                engine::Vector2 position) {
-    return Picture(name, parent, size, position).GetGameObject().AddComponent<engine::Button>();
 }
 
 engine::GameObject& SceneUi::TitleCard(engine::Engine& engine, const std::string& canvasName) {

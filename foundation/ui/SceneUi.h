@@ -8,7 +8,6 @@
 namespace engine {
 class Engine;
 class GameObject;
-class Button;
 class Image;
 class Label;
 class RectTransform;
@@ -26,6 +25,7 @@ public:
     // The loading overlay hides the scene below it whole, so its texts never lie across the scene's.
     static constexpr engine::Color LoadingBackdrop{0.1f, 0.05f, 0.12f, 1.0f};
     static constexpr engine::Color PanelColor{1.0f, 0.95f, 0.97f};
+    static constexpr engine::Color ButtonColor{0.85f, 0.35f, 0.6f};
 
     // A root overlay canvas scaled from the reference resolution.
     static engine::GameObject& Canvas(engine::Engine& engine, const std::string& name, int sortingOrder = 0);
@@ -33,20 +33,8 @@ public:
     static engine::RectTransform& Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size);
     // A rectangle over the whole parent in a flat colour.
     static engine::Image& Backdrop(const std::string& name, engine::Transform& parent, const engine::Color& color);
-    static engine::Image& Panel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                engine::Vector2 position = {});
-    // A rectangle showing a picture of its own name.
-    static engine::Image& Picture(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                  engine::Vector2 position = {});
-    // A button showing a picture of its own name.
-    static engine::Button& Button(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                  engine::Vector2 position);
     // The start-up scenes' card: the game's name on its background.
     static engine::GameObject& TitleCard(engine::Engine& engine, const std::string& canvasName);
     static engine::Label& Text(const std::string& name, engine::Transform& parent, const std::string& text,
                                engine::Vector2 position, int fontSize);
-
-private:
-    static engine::Image& PlacedImage(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                      engine::Vector2 position);
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 namespace {
 constexpr engine::Vector2 kSwitch{180, 180};
@@ -19,8 +20,8 @@ ToggleSetting& ToggleSetting::Build(engine::Transform& parent, SettingEnum type)
     SceneUi::Backdrop(BackgroundName, rect, SceneUi::PanelColor);
     auto& setting = object.AddComponent<ToggleSetting>();
     setting.SettingType = type;
-    setting.IconOn = &SceneUi::Picture("IconOn", rect, kSwitch).GetGameObject();
-    setting.IconOff = &SceneUi::Picture("IconOff", rect, kSwitch).GetGameObject();
+    setting.IconOn = &Widgets::Picture("IconOn", rect, {{}, kSwitch}, engine::Color::White()).GetGameObject();
+    setting.IconOff = &Widgets::Picture("IconOff", rect, {{}, kSwitch}, engine::Color::White()).GetGameObject();
     object.SetActive(true);
     return setting;
 }

@@ -41,9 +41,8 @@ void GamePlayUI::WithdrawReset() {
     if (!reset) return;
     engine::Tweens::Kill(reset->GetTransform());
     // Gone for the rest of the visit once it has shrunk: nothing is left to press.
-    engine::WeakRef<engine::Button> held(reset);
-    engine::Tweens::Scale(reset->GetTransform(), 0.0f, ResetShrinkSeconds)->OnComplete([held] {
-        if (engine::Button* gone = held.Get()) gone->GetGameObject().SetActive(false);
+    engine::Tweens::Scale(reset->GetTransform(), 0.0f, ResetShrinkSeconds)->SetOwner(*reset).OnComplete([reset] {
+        reset->GetGameObject().SetActive(false);
     });
 }
 

@@ -62,11 +62,10 @@ void PopupScreenShot::Flash() {
     flash->GetGameObject().SetActive(true);
     engine::UiTweens::Fade(*flash, 0.0f, FlashSeconds)
         ->SetEase(engine::Ease::InOutBack)
-        .OnComplete([self = engine::WeakRef<PopupScreenShot>(this)] {
-            PopupScreenShot* popup = self.Get();
-            if (!popup) return;
-            if (engine::CanvasGroup* done = popup->whiteBackground.Get()) done->GetGameObject().SetActive(false);
-            popup->Capture();
+        .SetOwner(*this)
+        .OnComplete([this] {
+            if (engine::CanvasGroup* done = whiteBackground.Get()) done->GetGameObject().SetActive(false);
+            Capture();
         });
 }
 

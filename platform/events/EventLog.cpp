@@ -6,6 +6,7 @@
 
 #include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
+#include "engine/service/PersistentState.h"
 
 namespace platform {
 
@@ -120,3 +121,11 @@ std::vector<EventRecord> EventLog::ReadFile(const std::filesystem::path& file) {
 }
 
 }  // namespace platform
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("EventLog", [] {
+    platform::EventLog::Close();
+    platform::EventLog::Clear();
+});
+}  // namespace

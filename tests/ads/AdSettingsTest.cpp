@@ -14,7 +14,6 @@ protected:
         engine::Log::SetEchoToStderr(false);
         engine::Log::ClearCaptured();
     }
-    void TearDown() override { engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data"); }
 };
 
 TEST_F(AdSettingsTest, NewAssetHasTheDocumentedDefaults) {

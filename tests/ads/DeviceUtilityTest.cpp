@@ -14,7 +14,6 @@ protected:
         device_ = device.get();
         platform::AndroidDevice::Use(std::move(device));
     }
-    void TearDown() override { platform::AndroidDevice::Reset(); }
 
     platform::SimulatedAndroidDevice* device_ = nullptr;
 };

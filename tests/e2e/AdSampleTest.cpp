@@ -48,13 +48,6 @@ protected:
             if (auto* events = engine::EventSystem::Current(engine)) events->Tap(at.x, at.y);
         });
     }
-    void TearDown() override {
-        Advertisements::SetAdapterFactory(nullptr);
-        Advertisements::Reset();
-        NqToolKit::NqFirebase::Reset();
-        NqToolKit::NqCommon::Reset();
-        engine::WebRequest::Use(nullptr);
-    }
     template <typename T>
     T* Only() const {
         const auto found = engine.FindAll<T>(true);

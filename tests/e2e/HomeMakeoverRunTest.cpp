@@ -208,6 +208,8 @@ TEST_F(HomeMakeoverRunTest, TwoWinsOpenTheMakeoverWhereAnItemIsBoughtPosedPhotog
     Tap("Home");
     EXPECT_TRUE(Sent("level_end"));
     ASSERT_TRUE(StepUntil([this] { return Active() == "Main"; }, 2));
+    StepUntil([] { return false; }, 2.0f);
+    Picture("home_after_makeover");
     EXPECT_EQ(PlayerPrefsData::SelfCare_DayNo(), 1);
     const auto events = Events();
     auto at = [&events](const std::string& name) {

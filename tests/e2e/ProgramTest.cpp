@@ -159,6 +159,7 @@ TEST_F(ProgramTest, ValuesTakeBothFormsAndDashesEndTheOptions) {
 TEST_F(ProgramTest, ScreenshotsAskedForReportTheirFailure) {
     const fs::path fifo = scratch_ / "pipe.png";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", scratch_ / "link.png");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -167,6 +168,7 @@ TEST_F(ProgramTest, ScreenshotsAskedForReportTheirFailure) {
     const Case cases[] = {
         {Headless({"--frames", "3", "--screenshot-at", "0", fifo.string()}), 2, "pipe.png is not a regular file"},
         {Headless({"--frames", "3", "--screenshot-at", "0", "/dev/null"}), 2, "/dev/null is not a regular file"},
+        {Headless({"--frames", "3", "--screenshot-at", "0", (scratch_ / "link.png").string()}), 2, "link.png is not a regular file"},
         {Headless({"--frames", "3", "--screenshot-at", "0", (scratch_ / "no/such/folder.png").string()}), 1,
          "Could not write the picture"},
         {Headless({"--frames", "3", "--screenshot-at", "100", (scratch_ / "late.png").string()}), 1, "not taken"},

@@ -60,12 +60,6 @@ protected:
         GameScenes::Register(engine);
         engine.Scenes().LoadScene(0);
     }
-    void TearDown() override {
-        Advertisements::Reset();
-        NqToolKit::NqFirebase::Reset();
-        NqToolKit::NqCommon::Reset();
-        engine::WebRequest::Use(nullptr);
-    }
     std::string Active() { return engine.Scenes().GetActiveScene().name; }
     // Steps frames of 1/60 s until the condition holds or the seconds have passed.
     bool StepUntil(const std::function<bool()>& condition, float seconds) {

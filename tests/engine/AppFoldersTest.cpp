@@ -37,7 +37,6 @@ private:
 
 class AppFoldersTest : public ::testing::Test {
 protected:
-    void TearDown() override { AppFolders::Reset(); }
     vestique_test::TempFolder root;
 };
 

@@ -14,11 +14,6 @@ protected:
         Log::SetEchoToStderr(false);
         Log::ClearCaptured();
     }
-    void TearDown() override {
-        Device::Reset();
-        Screen::Reset();
-        Application::Reset();
-    }
 };
 
 TEST_F(DeviceTest, ReachabilityStartsOnTheLocalNetworkAndCanBeSet) {

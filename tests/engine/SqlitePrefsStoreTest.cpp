@@ -27,7 +27,6 @@ protected:
         Log::SetEchoToStderr(false);
         Log::ClearCaptured();
     }
-    void TearDown() override { PlayerPrefs::UseMemory(); }
 
     std::filesystem::path File() const { return folder / SqlitePrefsStore::kFileName; }
 

@@ -21,7 +21,6 @@ protected:
         Log::ClearCaptured();
         UrlOpener::Reset();
     }
-    void TearDown() override { UrlOpener::Reset(); }
 };
 
 TEST_F(UrlOpenerTest, OnlyWebAddressesAreOpenedAndRecorded) {

@@ -12,7 +12,6 @@ namespace {
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::SetEchoToStderr(false); }
-    void TearDown() override { WebRequest::Use(nullptr); }
 
     Engine engine;
 };

@@ -16,6 +16,7 @@
 #include "toolkit/common/NqDebugLog.h"
 #include "toolkit/remote_config/NqRemoteConfig.h"
 #include "toolkit/remote_config/RemoteText.h"
+#include "engine/service/PersistentState.h"
 
 namespace NqToolKit {
 
@@ -277,3 +278,8 @@ void NqFirebase::LogDebugGameProces(std::string_view logname, std::string_view m
 }
 
 }  // namespace NqToolKit
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("NqFirebase", [] { NqToolKit::NqFirebase::Reset(); });
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/WebRequest.h"
 #include "toolkit/common/NqCommonConfig.h"
+#include "engine/service/PersistentState.h"
 
 namespace NqToolKit {
 
@@ -69,3 +70,8 @@ void ConnectionManager::EndProbes() {
 void ConnectionManager::OnDestroy() { EndProbes(); }
 
 }  // namespace NqToolKit
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("ConnectionManager", [] { NqToolKit::ConnectionManager::Reset(); });
+}  // namespace

@@ -14,6 +14,7 @@
 #include "toolkit/common/NqCommonPopupLoading.h"
 #include "toolkit/common/NqDebugLog.h"
 #include "toolkit/common/ToastNoVideo1.h"
+#include "engine/service/PersistentState.h"
 
 namespace NqToolKit {
 
@@ -147,3 +148,8 @@ void NqCommon::ShowToastNoVideo() {
 }
 
 }  // namespace NqToolKit
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("NqCommon", [] { NqToolKit::NqCommon::Reset(); });
+}  // namespace

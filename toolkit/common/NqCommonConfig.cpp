@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/service/PersistentState.h"
 
 namespace NqToolKit {
 
@@ -63,3 +64,8 @@ void NqCommonConfig::LoadProbePages() {
 }
 
 }  // namespace NqToolKit
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("NqCommonConfig", [] { NqToolKit::NqCommonConfig::Reset(); });
+}  // namespace

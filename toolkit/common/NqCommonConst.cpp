@@ -1,4 +1,5 @@
 #include "toolkit/common/NqCommonConst.h"
+#include "engine/service/PersistentState.h"
 
 namespace NqToolKit {
 
@@ -13,3 +14,8 @@ void NqCommonConst::Reset() {
 }
 
 }  // namespace NqToolKit
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("NqCommonConst", [] { NqToolKit::NqCommonConst::Reset(); });
+}  // namespace

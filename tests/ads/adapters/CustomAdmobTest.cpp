@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "ads/adapters/CustomAdmob.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -269,6 +274,65 @@ TEST_F(CustomAdmobTest, AppOpenLivesFourHoursAndAWaitingCloseActionRunsAtTheNext
     admob->ShowAppOpenAd();
     b.Step();
     EXPECT_EQ(closed, 1) << "the kept action ran at the close";
+}
+
+// Each puts the one ready ad of its kind on screen (a person closes it), then asks again: the held ad
+// can no longer show, so the request ends without a show.
+TEST(CustomAdmobShowTest, ARequestThatEndsWithoutAShowRunsTheCallersActionOnceAtOnce) {
+    struct Row {
+        std::string name;
+        std::function<void(NqToolKit::CustomAdmob&)> first;
+        std::function<void(NqToolKit::CustomAdmob&, std::vector<std::string>&)> again;
+    };
+    const std::vector<Row> rows{
+        {"app open held but refused", [](NqToolKit::CustomAdmob& a) { a.ShowAppOpenAd(); },
+         [](NqToolKit::CustomAdmob& a, std::vector<std::string>& ran) {
+             a.ShowAppOpenAd([&ran] { ran.push_back("closed"); });
+         }},
+        {"interstitial", [](NqToolKit::CustomAdmob& a) { a.ShowInterstitial(NqToolKit::ICustomAds::Action([] {})); },
+         [](NqToolKit::CustomAdmob& a, std::vector<std::string>& ran) {
+             a.ShowInterstitial(NqToolKit::ICustomAds::Action([&ran] { ran.push_back("closed"); }), "p");
+         }},
+        {"interstitial naming the network",
+         [](NqToolKit::CustomAdmob& a) { a.ShowInterstitial(NqToolKit::ICustomAds::Action([] {})); },
+         [](NqToolKit::CustomAdmob& a, std::vector<std::string>& ran) {
+             a.ShowInterstitial(NqToolKit::ICustomAds::TextAction([&ran](const std::string& n) { ran.push_back(n); }));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdmobBed bed;
+        bed.Sdk().SetPlayerCloses(true);
+        NqToolKit::CustomAdmob& admob = bed.Start();
+        row.first(admob);
+        bed.Step(2);
+        ASSERT_NE(bed.Sdk().OnScreen(), nullptr);
+        std::vector<std::string> ran;
+        row.again(admob, ran);
+        EXPECT_EQ(ran.size(), 1u);
+        bed.Sdk().OnScreen()->UserCloses();
+        bed.Step(2);
+        EXPECT_EQ(ran.size(), 1u) << "not again at the close of the ad on screen";
+        if (row.name == "interstitial naming the network") {
+            EXPECT_EQ(ran, std::vector<std::string>{"Unknown"});
+        }
+    }
+}
+
+TEST_F(CustomAdmobTest, AThrowingCloseActionStillReportsReloadsAndTheNextInterstitialShows) {
+    NqToolKit::CustomAdmob& admob = bed.Start();
+    bed.ClearEvents();
+    admob.ShowInterstitial(NqToolKit::ICustomAds::Action([] { throw std::runtime_error("caller broke"); }));
+    bed.Step();
+    EXPECT_EQ((bed.Events("Inter")), (Strings{"Inter:call_show", "Inter:open", "Inter:closed",
+                                              "Inter:call_load", "Inter:request"}));
+    EXPECT_TRUE(engine::Log::Contains("caller broke"));
+    bed.Step(3);
+    ASSERT_TRUE(admob.IsInterstitialAvailable());
+    int closed = 0;
+    admob.ShowInterstitial(NqToolKit::ICustomAds::Action([&closed] { ++closed; }));
+    bed.Step();
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

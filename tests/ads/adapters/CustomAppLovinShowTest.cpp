@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
@@ -149,6 +152,42 @@ TEST_F(CustomAppLovinShowTest, AnInterstitialDisplayFailureStillLetsTheCallerGoO
     EXPECT_EQ(named, std::vector<std::string>{"AppLovin"});
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(al.Steps("Interstitial").front(), "open");
+}
+
+TEST_F(CustomAppLovinShowTest, AnInterstitialThatCanNoLongerShowLetsTheCallerGoOnAtOnce) {
+    NqToolKit::CustomAppLovin& adapter = al.Start();
+    int first = 0;
+    adapter.ShowInterstitial(NqToolKit::ICustomAds::Action([&] { ++first; }));
+    al.bed.engine.Step();
+    ASSERT_FALSE(adapter.IsInterstitialAvailable()) << "the one ready ad is on screen";
+
+    int closed = 0;
+    std::vector<std::string> named;
+    adapter.ShowInterstitial(NqToolKit::ICustomAds::Action([&] { ++closed; }), "p");
+    adapter.ShowInterstitial(NqToolKit::ICustomAds::TextAction([&](const std::string& n) { named.push_back(n); }));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(named, std::vector<std::string>{"Unknown"});
+    CloseAd();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(closed, 1) << "once, not again at the close of the ad on screen";
+    EXPECT_EQ(named.size(), 1u);
+}
+
+TEST_F(CustomAppLovinShowTest, AThrowingCloseActionStillReportsReloadsAndTheNextInterstitialShows) {
+    NqToolKit::CustomAppLovin& adapter = al.Start();
+    al.Clear();
+    adapter.ShowInterstitial(NqToolKit::ICustomAds::Action([] { throw std::runtime_error("caller broke"); }));
+    al.bed.engine.Step();
+    CloseAd();
+    EXPECT_EQ(al.Steps("Interstitial"), (std::vector<std::string>{"call_show", "open", "closed", "call_load", "request"}));
+    EXPECT_TRUE(engine::Log::Contains("caller broke"));
+    al.bed.engine.StepSeconds(0.5f);
+    ASSERT_TRUE(adapter.IsInterstitialAvailable());
+    int closed = 0;
+    adapter.ShowInterstitial(NqToolKit::ICustomAds::Action([&] { ++closed; }));
+    al.bed.engine.Step();
+    CloseAd();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(CustomAppLovinShowTest, AppOpenActionAskedWhileNothingIsReadyRunsAtTheNextClose) {

@@ -139,40 +139,44 @@ void BattleFlowRig::BuildUI() {
     canvasBackground = &engine.CreateObject("CanvasBackground");
     settingsButton = &engine.CreateObject<engine::RectTransform>("SettingsButton").AddComponent<engine::Button>();
     ui = &engine.CreateObject("GamePlayUI").AddComponent<GamePlayUI>();
-    ui->canvas = canvas;
-    ui->canvasBackground = canvasBackground;
-    ui->popupPicker = &picker;
-    ui->panelLiveStream = &panel;
-    ui->scorePopup = &score;
-    ui->popupMakePerfect = &makePerfect;
-    ui->popupSpecialItem = &specialItem;
-    ui->popupPoseSelector = &poseSelector;
-    ui->popupAttackSelector = &attackSelector;
-    ui->popupEndGame = &endGame;
-    ui->popupHeartProcess = &heartProcess;
-    ui->popupUnlockNewCity = &unlockNewCity;
-    ui->popupUnlockRank = &unlockRank;
-    ui->popupShowBannerCity = &bannerCity;
-    ui->popupIdolCalling = &idolCalling;
-    ui->popupRewardRanking = &rewardRanking;
-    ui->popupUnlockNewTheme = &unlockNewTheme;
-    ui->popupRankProcess = &rankProcess;
-    ui->settingsButton = settingsButton;
+    ui->Wire({
+        .canvas = canvas,
+        .canvasBackground = canvasBackground,
+        .popupPicker = &picker,
+        .panelLiveStream = &panel,
+        .scorePopup = &score,
+        .popupMakePerfect = &makePerfect,
+        .popupSpecialItem = &specialItem,
+        .popupPoseSelector = &poseSelector,
+        .popupAttackSelector = &attackSelector,
+        .popupEndGame = &endGame,
+        .popupHeartProcess = &heartProcess,
+        .popupUnlockNewCity = &unlockNewCity,
+        .popupUnlockRank = &unlockRank,
+        .popupShowBannerCity = &bannerCity,
+        .popupIdolCalling = &idolCalling,
+        .popupRewardRanking = &rewardRanking,
+        .popupUnlockNewTheme = &unlockNewTheme,
+        .popupRankProcess = &rankProcess,
+        .settingsButton = settingsButton,
+    });
 }
 
 void BattleFlowRig::BuildBattle() {
     battle = &engine.CreateObject("GamePlayManager").AddComponent<GamePlayManager>();
-    battle->gamePlayUI = ui;
-    battle->gameLevelManager = level;
-    battle->dollPlayer = dollPlayer;
-    battle->playerTargetPoint = playerTarget;
-    battle->PlayerPkController = &player;
-    battle->opponent = opponent;
-    battle->opponentTargetPoint = opponentTarget;
-    battle->PkOpponentController = &rival;
-    battle->centerPoint = &centre->GetTransform();
-    battle->likeEmoji = likeEmoji;
-    battle->services.findOpponent = &findOpponent;
+    battle->Wire({
+        .gamePlayUI = ui,
+        .gameLevelManager = level,
+        .dollPlayer = dollPlayer,
+        .playerTargetPoint = playerTarget,
+        .PlayerPkController = &player,
+        .opponent = opponent,
+        .opponentTargetPoint = opponentTarget,
+        .PkOpponentController = &rival,
+        .centerPoint = &centre->GetTransform(),
+        .likeEmoji = likeEmoji,
+        .services = {.findOpponent = &findOpponent},
+    });
 }
 
 void BattleFlowRig::Load() {

@@ -102,12 +102,12 @@ TEST_F(CameraControllerTest, SwitchingToADollZoomsInAndMovesTheFocusToItsX) {
     EXPECT_LT(focus.Position().x, 1.5f);
     rig.engine.StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(focus.Position().x, 1.5f);
-    EXPECT_FLOAT_EQ(rig.virtualCamera->Lens().fieldOfView, CameraFitWidth::ZoomSize);
+    EXPECT_FLOAT_EQ(rig.virtualCamera->Lens().fieldOfView, 65.0f);
 
     rig.controller->SwitchTargetCameraJudge(*rig.player);
     rig.engine.StepSeconds(0.55f);
     EXPECT_FLOAT_EQ(focus.Position().x, -1.5f);
-    EXPECT_FLOAT_EQ(rig.virtualCamera->Lens().fieldOfView, CameraFitWidth::JugdesSize);
+    EXPECT_FLOAT_EQ(rig.virtualCamera->Lens().fieldOfView, 70.0f);
 }
 
 TEST_F(CameraControllerTest, SwitchingToTheCentreZoomsOutAndMovesTheFocusBackToZeroLinearly) {
@@ -122,7 +122,7 @@ TEST_F(CameraControllerTest, SwitchingToTheCentreZoomsOutAndMovesTheFocusBackToZ
     EXPECT_NEAR(rig.virtualCamera->Lens().fieldOfView, 75.0f, 0.7f);
     rig.engine.StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(focus.Position().x, 0.0f);
-    EXPECT_FLOAT_EQ(rig.virtualCamera->Lens().fieldOfView, CameraFitWidth::InitialSize);
+    EXPECT_FLOAT_EQ(rig.virtualCamera->Lens().fieldOfView, 85.0f);
 }
 
 TEST_F(CameraControllerTest, TheFocusKeepsPaceWithTheFollowedDollAndTakesItsXWhileMovingX) {
@@ -145,7 +145,7 @@ TEST_F(CameraControllerTest, TheFocusKeepsPaceWithTheFollowedDollAndTakesItsXWhi
         rig.engine.Step();
         ASSERT_FLOAT_EQ(focus.Position().x, 2.5f) << "frame " << frame;
     }
-    EXPECT_FLOAT_EQ(rig.fit->Lens().fieldOfView, CameraFitWidth::InitialSize);
+    EXPECT_FLOAT_EQ(rig.fit->Lens().fieldOfView, 85.0f);
 
     rig.centre->movingX = false;
     rig.centre->SetFollowPlayer();

@@ -22,7 +22,7 @@ const ScreenCase kScreens[] = {
 
 void ZoomAndSettle(StageRig& rig, void (CameraFitWidth::*zoom)()) {
     (rig.fit->*zoom)();
-    rig.engine.StepSeconds(CameraFitWidth::ZoomDuration + 0.05f);
+    rig.engine.StepSeconds(0.5f + 0.05f);  // a zoom takes 0.5 s
 }
 
 TEST(CameraFitWidthTest, FieldsOfViewFollowTheScreenShapeAndTabletsKeepTheStageSize) {

@@ -46,5 +46,19 @@ TEST(InputTest, CurrentFollowsTheLatestLiveInput) {
     EXPECT_EQ(Input::Current(), nullptr);
 }
 
+TEST(InputTest, AnInputBelongsToItsEngineAndIsNotSeenFromAnother) {
+    Engine first;
+    Input input(first);
+    input.Tap(1, 2);
+    first.Step();
+    {
+        Engine second;
+        EXPECT_EQ(Input::Current(), nullptr);
+        EXPECT_EQ(Input::MousePosition(), (Vector2{}));
+    }
+    EXPECT_EQ(Input::Current(), &input);
+    EXPECT_EQ(Input::MousePosition(), (Vector2{1, 2}));
+}
+
 }  // namespace
 }  // namespace engine

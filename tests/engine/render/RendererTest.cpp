@@ -80,7 +80,6 @@ protected:
         camera->SetOrthographicSize(10);  // 10 pixels a unit on a 200-pixel-high frame
         camera->SetBackgroundColor(Color(0, 0, 0.5f, 1));
     }
-    void TearDown() override { Screen::Reset(); }
     SpriteRenderer& AddSprite(const std::string& name, Vector3 at, Vector2 size, const std::string& layer = "Default",
                               int order = 0, Transform* parent = nullptr) {
         auto& object = engine.CreateObject(name, parent);

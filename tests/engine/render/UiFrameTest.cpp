@@ -31,7 +31,6 @@ protected:
         renderer.AddPass(std::make_unique<UiRenderPass>(engine));
         canvas = &engine.CreateObject<RectTransform>("Canvas").AddComponent<Canvas>();
     }
-    void TearDown() override { Screen::Reset(); }
 
     // A flat image centred at this offset from the screen's centre (y up).
     Image& Panel(const char* name, Vector2 at, Vector2 size, Color color) {

@@ -41,6 +41,15 @@ TEST(BoundedJsonTest, RefusesOnlyWhatIsNestedTooDeep) {
     EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
 }
 
+// Reading /proc/self/mem from its start fails with an I/O error, which the file buffer throws.
+TEST(BoundedJsonTest, AStreamThatFailsToReadIsReportedNotThrown) {
+    std::ifstream in("/proc/self/mem", std::ios::binary);
+    if (!in) GTEST_SKIP() << "no /proc here";
+    std::string error;
+    EXPECT_TRUE(BoundedJson::Parse(in, &error).is_discarded());
+    EXPECT_FALSE(error.empty());
+}
+
 class ResourcesFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +57,6 @@ protected:
         Log::ClearCaptured();
         Resources::SetDataRoot(temp_.Path());
     }
-    void TearDown() override { Resources::SetDataRoot("data"); }
     vestique_test::TempFolder temp_;
 };
 

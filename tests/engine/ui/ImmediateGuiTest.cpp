@@ -31,7 +31,6 @@ protected:
 class ImmediateGuiTest : public ::testing::Test {
 protected:
     void SetUp() override { Screen::SetSize(540, 960); }
-    void TearDown() override { Screen::Reset(); }
 
     Engine engine;
     Input input{engine};

@@ -25,7 +25,6 @@ protected:
         Screen::SetSize(1080, 1920);
         events = &engine.CreateObject("EventSystem").AddComponent<EventSystem>();
     }
-    void TearDown() override { Screen::Reset(); }
 
     Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         GameObject& object = engine.CreateObject<RectTransform>(name);

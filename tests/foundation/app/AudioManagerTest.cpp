@@ -28,7 +28,6 @@ protected:
         DataManager::ResetInstance();
         engine::Random::Seed(11);
     }
-    void TearDown() override { DataManager::ResetInstance(); }
 
     // The audio front as a boot scene holds it; `configure` sets its editor fields.
     AudioManager& Boot(const std::function<void(AudioManager&)>& configure = [](AudioManager&) {}) {

@@ -68,12 +68,6 @@ protected:
         controller->listHideGO.emplace_back(&button);
         controller->clock = [this] { return now; };
     }
-    void TearDown() override {
-        platform::GallerySaver::Reset();
-        platform::ShareSheet::Reset();
-        engine::AppFolders::Reset();
-        engine::Screen::Reset();
-    }
 
     engine::GameObject& Button() { return *controller->listHideGO.front(); }
     platform::SimulatedShareSheet& Sheet() {

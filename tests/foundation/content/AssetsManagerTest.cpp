@@ -49,7 +49,6 @@ protected:
         fixture = ContentLoader::LoadSet("Content/AssetsManager");
         Log::ClearCaptured();
     }
-    void TearDown() override { DataManager::ResetInstance(); }
 
     // A catalogue as the boot scene makes it, started by its first frame.
     AssetsManager& Start(const ContentSet& content) {

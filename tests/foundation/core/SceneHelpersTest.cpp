@@ -30,7 +30,6 @@ namespace {
 
 class SceneHelpersTest : public SceneFixture {
 protected:
-    void TearDown() override { engine::Screen::Reset(); }
 
     RectTransform& Rect(const char* name, engine::Transform* parent, engine::Vector2 size) {
         auto& rect = static_cast<RectTransform&>(engine.CreateObject<RectTransform>(name, parent).GetTransform());

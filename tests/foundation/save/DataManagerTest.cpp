@@ -23,7 +23,6 @@ protected:
         DataManager::ResetInstance();
         Log::ClearCaptured();
     }
-    void TearDown() override { DataManager::ResetInstance(); }
 
     static DataManager& Data() { return DataManager::Instance(); }
     static std::string Equips() { return PlayerPrefs::GetString(PlayerPrefsData::CurrentEquipsKey); }

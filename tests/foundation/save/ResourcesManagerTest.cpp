@@ -60,7 +60,6 @@ protected:
         PlayerPrefs::UseMemory();
         VEvents::Reset();
     }
-    void TearDown() override { VEvents::Reset(); }
 };
 
 }  // namespace

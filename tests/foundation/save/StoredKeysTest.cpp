@@ -87,7 +87,6 @@ protected:
         Log::SetEchoToStderr(false);
         VEvents::Reset();
     }
-    void TearDown() override { PlayerPrefs::UseMemory(); }
 };
 
 TEST_P(StoredKeysTest, KeyTypeDefaultAndPersistedText) { vestique_test::ExpectKeyTypeDefaultAndPersisted(GetParam()); }

@@ -35,10 +35,6 @@ protected:
         audio.AddComponent<AudioManager>();
         canvas = &engine.CreateObject("PopupCanvas");
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        DataManager::ResetInstance();
-    }
 
     int Clicks() { return engine::AudioMixer::For(engine).Log().Count(engine::AudioAction::PlayOneShot, "Click_1"); }
 

@@ -79,13 +79,6 @@ protected:
         levelTracking = &module.AddComponent<NqToolKit::NqLevelTracking>();
         changer = &Persistent("SceneChanger").AddComponent<RecordingSceneChanger>();
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        DataManager::ResetInstance();
-        NqCommonConst::Reset();
-        engine::UrlOpener::Reset();
-        engine::Application::Reset();
-    }
 
     engine::GameObject& Persistent(const std::string& name) {
         engine::GameObject& object = engine.CreateObject(name);

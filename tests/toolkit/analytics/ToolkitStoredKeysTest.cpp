@@ -56,7 +56,6 @@ std::vector<StoredKey> ToolkitKeys() {
 class ToolkitStoredKeysTest : public ::testing::TestWithParam<StoredKey> {
 protected:
     void SetUp() override { engine::Log::SetEchoToStderr(false); }
-    void TearDown() override { PlayerPrefs::UseMemory(); }
 };
 
 TEST_P(ToolkitStoredKeysTest, KeyTypeDefaultAndPersistedValue) {

@@ -42,7 +42,6 @@ protected:
         for (int frame = 0; frame < 900 && !fetchDone; ++frame) start.engine.Step();
         platform::EventLog::Clear();
     }
-    void TearDown() override { engine::Screen::Reset(); }
 
     // A tap on the button's middle, as a finger would, delivered within the next frame.
     void Tap(const ModExample::ButtonRef& button) {

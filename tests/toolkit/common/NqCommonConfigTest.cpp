@@ -21,10 +21,6 @@ protected:
         NqCommonConfig::Reset();
         engine::Resources::SetDataRoot(folder.Path());
     }
-    void TearDown() override {
-        NqCommonConfig::Reset();
-        engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-    }
     void WriteAsset(const std::string& text) { std::ofstream(folder / "ConnectionConfigData.json") << text; }
     vestique_test::TempFolder folder;
 };

@@ -45,11 +45,6 @@ protected:
         engine::WebRequest::Use(std::move(client));
         NqCommonConfig::DomainsCheckInternet = {kProbe};
     }
-    void TearDown() override {
-        NqCommon::Reset();
-        engine::WebRequest::Use(nullptr);
-        engine::Device::Reset();
-    }
 
     NqCommon& Started() {
         NqCommon& host = NqCommon::Instance();
@@ -285,10 +280,6 @@ protected:
     void SetUp() override {
         NqCommonTest::SetUp();
         engine::Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        engine::Screen::Reset();
-        NqCommonTest::TearDown();
     }
     // The frame's interface as the screen shows it.
     engine::RecordingRenderContext Drawn() {
