@@ -157,7 +157,10 @@ TEST(WindowTest, ClickingPlayWhereItIsDrawnOpensTheBattle) {
     ASSERT_TRUE(display.Running()) << "Xvfb did not start; see " << scratch.Path();
     SpawnedProgram game({kProgram.string(), "--data", data.Path().string(), "--save", save.Path().string(), "--seconds",
                          "300"},
-                        {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy"}, scratch / "game.txt");
+                        // The display's client libraries (D-Bus, the X driver) keep allocations to their
+                        // end; under the sanitizers the window run leaves leak checking to the headless ones.
+                        {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+                        scratch / "game.txt");
     ASSERT_TRUE(game.Started());
     // The window has the game's title; the pointer moves within it, in frame pixels.
     const fs::path window = scratch / "window.txt";

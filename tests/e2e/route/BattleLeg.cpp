@@ -12,6 +12,8 @@ constexpr float kLoadSeconds = 20.0f;
 // A battle's walk, topics and judging take about a minute of game time; the reward chain less.
 constexpr float kCatwalkSeconds = 180.0f;
 constexpr float kRewardChainSeconds = 120.0f;
+// By the third topic the two dolls wear what each chose: their outfits differ.
+constexpr int kPickerPictured = 3;
 // A player looks a moment before tapping again.
 constexpr float kGlanceSeconds = 0.25f;
 
@@ -55,7 +57,10 @@ bool BattleLeg::Catwalk(RoutePlayer& player) {
             if (AnyShows(player, kWinShows)) outcome_ = Outcome::Won;
             if (AnyShows(player, kLossShows)) outcome_ = Outcome::Lost;
             if (outcome_) return true;
-            if (!pickerPicture_.empty() && player.Tappable("Apply")) {
+            const bool picker = player.Tappable("Apply");
+            if (picker && !pickerShowing_) ++pickersSeen_;
+            pickerShowing_ = picker;
+            if (picker && !pickerPicture_.empty() && pickersSeen_ == kPickerPictured) {
                 player.Shoot(pickerPicture_);
                 pickerPicture_.clear();
             }

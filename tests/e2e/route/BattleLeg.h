@@ -15,7 +15,7 @@ class BattleLeg {
 public:
     enum class Outcome { Won, Lost };
 
-    // With a file, the first picker of the leg is drawn there before its choice is made.
+    // With a file, the third picker the leg meets is drawn there before its choice is made.
     explicit BattleLeg(std::filesystem::path pickerPicture = {}) : pickerPicture_(std::move(pickerPicture)) {}
 
     // False when a step could not be taken (the player's problem says which).
@@ -30,6 +30,8 @@ private:
     bool Fail(RoutePlayer& player, const std::string& problem);
 
     std::filesystem::path pickerPicture_;
+    int pickersSeen_ = 0;
+    bool pickerShowing_ = false;
     std::optional<Outcome> outcome_;
     int played_ = 0;
     int won_ = 0;
