@@ -28,10 +28,16 @@ engine::Image& BattleUi::Panel(const std::string& name, engine::Transform& paren
     return image;
 }
 
+engine::Image& BattleUi::Decor(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                               engine::Vector2 position, const engine::Color& color, const std::string& picture) {
+    engine::Image& image = Panel(name, parent, size, position, color, picture);
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Image& BattleUi::Fill(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                               engine::Vector2 position, const engine::Color& color) {
-    engine::Image& back = Panel(name + "Back", parent, size, position, GameplayLook::BarBack);
-    back.raycastTarget = false;
+    engine::Image& back = Decor(name + "Back", parent, size, position, GameplayLook::BarBack);
     engine::Image& fill = Panel(name, back.GetTransform(), size, {}, color);
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
