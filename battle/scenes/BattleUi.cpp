@@ -4,9 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/view/UiView.h"
+#include "foundation/app/scenes/Widgets.h"
 
 engine::RectTransform& BattleUi::Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                       engine::Vector2 position) {
@@ -46,14 +46,8 @@ engine::Image& BattleUi::Fill(const std::string& name, engine::Transform& parent
 
 engine::Label& BattleUi::Text(const std::string& name, engine::Transform& parent, const std::string& text,
                               engine::Vector2 position, int fontSize, const engine::Color& color) {
-    engine::RectTransform& rect =
-        Rect(name, parent, {GameplayLook::TextWidth, static_cast<float>(fontSize) * 2}, position);
-    auto& label = rect.GetGameObject().AddComponent<engine::Label>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
+    return Widgets::Text(name, parent, {position, {GameplayLook::TextWidth, static_cast<float>(fontSize) * 2}}, text,
+                         fontSize, color);
 }
 
 engine::Button& BattleUi::Button(const std::string& name, engine::Transform& parent, const std::string& text,
