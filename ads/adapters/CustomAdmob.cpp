@@ -51,6 +51,15 @@ AdEventData CustomAdmob::Make(const std::string& action, const std::string& unit
 
 void CustomAdmob::Report(Handler handler, AdEventData data) { (Front().*handler)(data); }
 
+void CustomAdmob::ReportClosed(Handler handler, const std::string& unit, const std::optional<std::string>& source,
+                               float& shownAt) const {
+    AdEventData data = Make("closed", unit, source);
+    data.AdDuration = MsSince(shownAt);
+    data.AdDistance = 0;
+    Report(handler, data);
+    shownAt = Now();
+}
+
 void CustomAdmob::RunOnce(Action& action) {
     if (!action) return;
     const Action run = std::move(action);

@@ -165,6 +165,9 @@ private:
     AdEventData Make(const std::string& action, const std::string& unit) const;
     AdEventData Make(const std::string& action, const std::string& unit, const std::optional<std::string>& source) const;
     static void Report(Handler handler, AdEventData data);
+    // The closed event with how long the ad was up; the show stamp restarts for the next one.
+    void ReportClosed(Handler handler, const std::string& unit, const std::optional<std::string>& source,
+                      float& shownAt) const;
     bool ScheduleRetry(int& count, float& reloadDelay, bool& reloadFlag, const std::string& logPrefix);
     static AdLoadFailedData FailureOf(const platform::AdError& error);
     static std::optional<std::string> SourceOf(const FullScreenPtr& ad, const std::optional<std::string>& known);

@@ -74,11 +74,7 @@ void CustomAdmob::AttachRewarded(platform::FullScreenAd& ad) {
 }
 
 void CustomAdmob::AppOpenClosed() {
-    AdEventData data = Make("closed", appOpenId, SourceOf(appOpenAd, adSourceNameAppOpen));
-    data.AdDuration = MsSince(timeShowAppOpen);
-    data.AdDistance = 0;
-    Report(&Advertisements::HandleAppOpenClosed, data);
-    timeShowAppOpen = Now();
+    ReportClosed(&Advertisements::HandleAppOpenClosed, appOpenId, SourceOf(appOpenAd, adSourceNameAppOpen), timeShowAppOpen);
     LoadAppOpenAd();
     RunOnce(OnAppOpenAdClosed);
 }

@@ -49,11 +49,7 @@ void CustomAdmob::TakeFlags() {
 
 void CustomAdmob::RewardedClosedStep() {
     DebugLog("Admob OnAdClosed");
-    AdEventData data = Make("closed", rewardedVideoId, SourceOf(rewardedVideo, adSourceNameRewarded));
-    data.AdDuration = MsSince(timeShowRewarded);
-    data.AdDistance = 0;
-    Report(&Advertisements::HandleRewardedClosed, data);
-    timeShowRewarded = Now();
+    ReportClosed(&Advertisements::HandleRewardedClosed, rewardedVideoId, SourceOf(rewardedVideo, adSourceNameRewarded), timeShowRewarded);
     LoadRewardedVideo();
 }
 
@@ -88,11 +84,7 @@ void CustomAdmob::InterstitialOpenedStep() {
 void CustomAdmob::InterstitialClosedStep() {
     DebugLog("Admob Reload Interstitial");
     RunInterstitialClosers();
-    AdEventData data = Make("closed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
-    data.AdDuration = MsSince(timeShowInterstitial);
-    data.AdDistance = 0;
-    Report(&Advertisements::HandleInterstitialClosed, data);
-    timeShowInterstitial = Now();
+    ReportClosed(&Advertisements::HandleInterstitialClosed, interstitialId, SourceOf(interstitial, adSourceNameInterstitial), timeShowInterstitial);
     LoadInterstitial();
 }
 

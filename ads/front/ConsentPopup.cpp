@@ -15,11 +15,7 @@ namespace {
 
 engine::RectTransform& MakeRect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                 engine::Vector2 position) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return engine::RectTransform::Create(name, parent, size, position);
 }
 
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, engine::Vector2 position) {

@@ -10,11 +10,7 @@ namespace NqToolKit {
 
 engine::RectTransform& AdViewParts::Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                          engine::Vector2 position) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return engine::RectTransform::Create(name, parent, size, position);
 }
 
 engine::Label& AdViewParts::Text(const std::string& name, engine::Transform& parent, engine::Vector2 size,

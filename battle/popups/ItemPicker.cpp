@@ -99,8 +99,7 @@ ItemPicker& ItemPicker::Build(engine::Transform& parent, int index) {
     engine::Image& image = *tryOn.GetGameObject().GetComponent<engine::Image>();
     engine::Button& apply = BattleUi::Button("ApplyBtn", cell, "Apply", L::CellButton, {0, -130}, L::Apply);
     engine::Button& ads = BattleUi::Button("AdsBtn", cell, "Video", L::CellButton, {0, -130}, L::Video);
-    engine::Image& hand = BattleUi::Panel("IdolHand", cell, {90, 90}, {110, 150}, L::Gold, "IdolHand");
-    hand.raycastTarget = false;
+    engine::Image& hand = BattleUi::Decor("IdolHand", cell, {90, 90}, {110, 150}, L::Gold, "IdolHand");
     hand.GetGameObject().SetActive(false);
     picker.applyBtn = &apply;
     picker.tryOnBtn = &tryOn;

@@ -139,8 +139,7 @@ PanelLiveStream& PanelLiveStream::Build(engine::Transform& parent) {
     engine::GameObject& screen = BattleUi::Screen("PanelLiveStream", parent);
     auto& panel = screen.AddComponent<PanelLiveStream>();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& header = BattleUi::Panel("Header", root, {1000, 220}, {0, 800}, L::Dimmer);
-    header.raycastTarget = false;
+    engine::Image& header = BattleUi::Decor("Header", root, {1000, 220}, {0, 800}, L::Dimmer);
     panel.dayNoTMP = &BattleUi::Text("DayNo", header.GetTransform(), "", {-250, 50}, 44, L::ButtonText);
     panel.topicTMP = &BattleUi::Text("Topic", header.GetTransform(), "", {250, 50}, 44, L::ButtonText);
     panel.viewAmountTMP = &BattleUi::Text("ViewAmount", header.GetTransform(), "0", {-250, -50}, 44, L::ButtonText);

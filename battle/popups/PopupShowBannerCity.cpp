@@ -75,8 +75,7 @@ PopupShowBannerCity& PopupShowBannerCity::Build(engine::Transform& parent) {
     engine::GameObject& screen = BattleUi::Screen("PopupShowBannerCity", parent);
     auto& popup = screen.AddComponent<PopupShowBannerCity>();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& light = BattleUi::Panel("Light", root, {900, 900}, {0, 300}, L::Light);
-    light.raycastTarget = false;
+    engine::Image& light = BattleUi::Decor("Light", root, {900, 900}, {0, 300}, L::Light);
     popup.light = &light.GetGameObject();
     popup.banner = &BattleUi::Panel("Banner", root, L::BannerSize, {0, 300}, L::Card);
     popup.textMesh = &BattleUi::Text("Theme", root, "", {0, 60}, L::TitleFont, L::Ink);

@@ -20,8 +20,7 @@ TutorialPK& TutorialPK::Build(engine::Transform& parent) {
     engine::RectTransform& root = BattleUi::Rect("TutorialPK", parent, {});
     root.StretchToParent();
     auto& tutorial = root.GetGameObject().AddComponent<TutorialPK>();
-    engine::Image& hand = BattleUi::Panel("Hand", root, {140, 140}, {}, GameplayLook::Gold, "TutorialHand");
-    hand.raycastTarget = false;
+    engine::Image& hand = BattleUi::Decor("Hand", root, {140, 140}, {}, GameplayLook::Gold, "TutorialHand");
     hand.GetGameObject().SetActive(false);
     tutorial.hand = &hand.GetGameObject();
     return tutorial;

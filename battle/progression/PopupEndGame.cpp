@@ -237,8 +237,7 @@ PopupEndGame& PopupEndGame::Build(engine::Transform& parent, const std::vector<s
     const float reach = count * L::ZoneWidth / 2.0f - 1.0f;
     popup.left = &BattleUi::Rect("Left", winRoot, {10, 10}, {-reach, L::ZonesY});
     popup.right = &BattleUi::Rect("Right", winRoot, {10, 10}, {reach, L::ZonesY});
-    engine::Image& pointer = BattleUi::Panel("Arrow", winRoot, {30, 120}, {0, L::ZonesY}, L::Ink);
-    pointer.raycastTarget = false;
+    engine::Image& pointer = BattleUi::Decor("Arrow", winRoot, {30, 120}, {0, L::ZonesY}, L::Ink);
     popup.arrow = &pointer.GetTransform();
     popup.coinTMP = &BattleUi::Text("CoinTMP", winRoot, "", {0, 20}, L::BodyFont, L::Ink);
     popup.getRewardBtn = &BattleUi::Button("GetRewardBtn", winRoot, "Get reward", L::WideButton, {0, -180}, L::Video);

@@ -4,14 +4,12 @@
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
+#include "battle/progression/UnlockLight.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/tween/RotateMode.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/Tweens.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/core/Helpers.h"
@@ -23,11 +21,7 @@ void PopupUnlockNewCity::Start() { Bind(); }
 void PopupUnlockNewCity::Bind() {
     if (_bound) return;
     _bound = true;
-    if (engine::GameObject* light = lightCircle.Get()) {
-        engine::Tweens::LocalRotate(light->GetTransform(), {0, 0, 360}, 2.0f, engine::RotateMode::FastBeyond360)
-            ->SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Restart);
-    }
+    UnlockLight::Spin(lightCircle);
     engine::WeakRef<PopupUnlockNewCity> self(this);
     if (engine::Button* get = adsButton.Get()) {
         get->ReplaceListeners([self] {
@@ -47,12 +41,7 @@ void PopupUnlockNewCity::Show(bool /*usingBG*/) {
     LoadBanner();
     AssetsManager::PlaySound2D("Newbanner_sfx");
     BattleTimers::After(*this, 1.0f, &PopupUnlockNewCity::LoadCoinAndStar);
-    if (engine::GameObject* light = lightCircle.Get()) light->GetTransform().SetLocalScale({});
-    BattleTimers::After(*this, 0.5f, &PopupUnlockNewCity::GrowLight);
-}
-
-void PopupUnlockNewCity::GrowLight() {
-    if (engine::GameObject* light = lightCircle.Get()) engine::Tweens::Scale(light->GetTransform(), 1.0f, 0.5f);
+    UnlockLight::GrowIn(*this, lightCircle);
 }
 
 void PopupUnlockNewCity::LoadBanner() {
@@ -131,8 +120,7 @@ PopupUnlockNewCity& PopupUnlockNewCity::Build(engine::Transform& parent) {
     engine::GameObject& screen = BattleUi::Screen("PopupUnlockNewCity", parent);
     auto& popup = screen.AddComponent<PopupUnlockNewCity>();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& light = BattleUi::Panel("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
-    light.raycastTarget = false;
+    engine::Image& light = BattleUi::Decor("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
     popup.lightCircle = &light.GetGameObject();
     BattleUi::Text("Title", root, "New city!", {0, 700}, L::TitleFont, L::ButtonText);
     auto& banner = BattleUi::Rect("City", root, {800, 500}, {0, 200}).GetGameObject().AddComponent<engine::SkeletonGraphic>();

@@ -44,7 +44,6 @@ public:
 private:
     void Bind();
     void GetStep();
-    void GrowLight();
 
     bool _bound = false;
 

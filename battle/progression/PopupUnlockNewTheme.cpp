@@ -1,11 +1,10 @@
 #include "battle/progression/PopupUnlockNewTheme.h"
 
-#include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
+#include "battle/progression/UnlockLight.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
-#include "engine/tween/RotateMode.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTween.h"
@@ -18,11 +17,7 @@ void PopupUnlockNewTheme::Start() { Bind(); }
 void PopupUnlockNewTheme::Bind() {
     if (_bound) return;
     _bound = true;
-    if (engine::GameObject* light = lightCircle.Get()) {
-        engine::Tweens::LocalRotate(light->GetTransform(), {0, 0, 360}, 2.0f, engine::RotateMode::FastBeyond360)
-            ->SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Restart);
-    }
+    UnlockLight::Spin(lightCircle);
     engine::WeakRef<PopupUnlockNewTheme> self(this);
     if (engine::Button* get = getButton.Get()) {
         get->ReplaceListeners([self] {
@@ -47,10 +42,7 @@ void PopupUnlockNewTheme::Show(bool /*usingBG*/) {
             .SetEase(engine::Ease::OutSine);
     }
     AssetsManager::PlaySound2D("LevelUp_sfx");
-    if (engine::GameObject* light = lightCircle.Get()) light->GetTransform().SetLocalScale({});
-    BattleTimers::After(*this, 0.5f, [this] {
-        if (engine::GameObject* light = lightCircle.Get()) engine::Tweens::Scale(light->GetTransform(), 1.0f, 0.5f);
-    });
+    UnlockLight::GrowIn(*this, lightCircle);
 }
 
 void PopupUnlockNewTheme::Hide() {
@@ -64,8 +56,7 @@ PopupUnlockNewTheme& PopupUnlockNewTheme::Build(engine::Transform& parent) {
     engine::GameObject& screen = BattleUi::Screen("PopupUnlockNewTheme", parent);
     auto& popup = screen.AddComponent<PopupUnlockNewTheme>();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& light = BattleUi::Panel("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
-    light.raycastTarget = false;
+    engine::Image& light = BattleUi::Decor("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
     popup.lightCircle = &light.GetGameObject();
     BattleUi::Text("Title", root, "New theme!", {0, 700}, L::TitleFont, L::ButtonText);
     popup.icon = &BattleUi::Panel("Icon", root, L::BannerSize, {0, 200}, L::Card);

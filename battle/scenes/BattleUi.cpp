@@ -4,17 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/view/UiView.h"
+#include "foundation/app/scenes/Widgets.h"
 
 engine::RectTransform& BattleUi::Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                       engine::Vector2 position) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
+    return engine::RectTransform::Create(name, parent, size, position);
 }
 
 engine::GameObject& BattleUi::Screen(const std::string& name, engine::Transform& parent) {
@@ -32,10 +28,16 @@ engine::Image& BattleUi::Panel(const std::string& name, engine::Transform& paren
     return image;
 }
 
+engine::Image& BattleUi::Decor(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                               engine::Vector2 position, const engine::Color& color, const std::string& picture) {
+    engine::Image& image = Panel(name, parent, size, position, color, picture);
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::Image& BattleUi::Fill(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                               engine::Vector2 position, const engine::Color& color) {
-    engine::Image& back = Panel(name + "Back", parent, size, position, GameplayLook::BarBack);
-    back.raycastTarget = false;
+    engine::Image& back = Decor(name + "Back", parent, size, position, GameplayLook::BarBack);
     engine::Image& fill = Panel(name, back.GetTransform(), size, {}, color);
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
@@ -44,14 +46,8 @@ engine::Image& BattleUi::Fill(const std::string& name, engine::Transform& parent
 
 engine::Label& BattleUi::Text(const std::string& name, engine::Transform& parent, const std::string& text,
                               engine::Vector2 position, int fontSize, const engine::Color& color) {
-    engine::RectTransform& rect =
-        Rect(name, parent, {GameplayLook::TextWidth, static_cast<float>(fontSize) * 2}, position);
-    auto& label = rect.GetGameObject().AddComponent<engine::Label>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
+    return Widgets::Text(name, parent, {position, {GameplayLook::TextWidth, static_cast<float>(fontSize) * 2}}, text,
+                         fontSize, color);
 }
 
 engine::Button& BattleUi::Button(const std::string& name, engine::Transform& parent, const std::string& text,

@@ -24,6 +24,9 @@ public:
     // A flat rectangle, or a picture when one is named.
     static engine::Image& Panel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                 engine::Vector2 position, const engine::Color& color, const std::string& picture = {});
+    // A panel that lets touches through to what lies under it.
+    static engine::Image& Decor(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                                engine::Vector2 position, const engine::Color& color, const std::string& picture = {});
     // A bar filled from the left.
     static engine::Image& Fill(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                engine::Vector2 position, const engine::Color& color);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/UiRects.h"
 
 namespace engine {
@@ -19,6 +20,20 @@ void KeepAnchored(RectTransform& rect, Kept& kept) {
 
 Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
+
+RectTransform& RectTransform::Create(const std::string& name, Transform& parent, const Vector2& size) {
+    GameObject& object = parent.GetEngine().CreateObject<RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform& RectTransform::Create(const std::string& name, Transform& parent, const Vector2& size,
+                                     const Vector2& position) {
+    RectTransform& rect = Create(name, parent, size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
 
 template <typename Change>
 void RectTransform::ChangeLayout(Change&& change) {

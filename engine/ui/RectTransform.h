@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
@@ -12,10 +13,16 @@ namespace engine {
 // the pivot (0..1 of its own) place it; its size is the anchors' span of the parent plus the size
 // delta. Changing the layout keeps the anchored positions of this and every descendant rectangle,
 // so children follow their parent's rectangle.
-// Created with engine.CreateObject<RectTransform>(name, parent).
+// Created with engine.CreateObject<RectTransform>(name, parent), or as a sized child with Create.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
+
+    // A new child rectangle of the given size; its anchored position is left as created.
+    static RectTransform& Create(const std::string& name, Transform& parent, const Vector2& size);
+    // A new child rectangle of the given size at the given anchored position.
+    static RectTransform& Create(const std::string& name, Transform& parent, const Vector2& size,
+                                 const Vector2& position);
 
     const Vector2& AnchorMin() const { return anchorMin_; }
     const Vector2& AnchorMax() const { return anchorMax_; }

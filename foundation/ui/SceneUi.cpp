@@ -29,10 +29,7 @@ engine::GameObject& SceneUi::EventSystem(engine::Engine& engine) {
 }
 
 engine::RectTransform& SceneUi::Rect(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    return rect;
+    return engine::RectTransform::Create(name, parent, size);
 }
 
 engine::Image& SceneUi::Backdrop(const std::string& name, engine::Transform& parent, const engine::Color& color) {

@@ -44,15 +44,17 @@ void ItemFight::Apply() {
     PoseEffect();
     GameCalls::Click();
     GameCalls::Interstitial("inter_selfcare_item", [self = engine::WeakRef<ItemFight>(this)] {
-        ItemFight* card = self.Get();
-        if (!card) return;
-        DataManager::Instance().EquipAttack(card->Key());
-        card->PlayOnDoll();
-        card->MarkTried();
-        card->onChangeAttack.Invoke();
-        if (FightBoard* board = card->manager.Get()) board->OnTry();
-        GameCalls::Sound(card->_data.sfxName);
+        if (ItemFight* card = self.Get()) card->Equip();
     });
+}
+
+void ItemFight::Equip() {
+    DataManager::Instance().EquipAttack(Key());
+    PlayOnDoll();
+    MarkTried();
+    onChangeAttack.Invoke();
+    if (FightBoard* board = manager.Get()) board->OnTry();
+    GameCalls::Sound(_data.sfxName);
 }
 
 void ItemFight::Video() {
@@ -62,12 +64,7 @@ void ItemFight::Video() {
         if (!card) return;
         GameCalls::Event("makeover_fight_get", "id_fight", card->Key());
         DataManager::Instance().UnlockAttack(card->Key());
-        DataManager::Instance().EquipAttack(card->Key());
-        card->PlayOnDoll();
-        card->MarkTried();
-        card->onChangeAttack.Invoke();
-        if (FightBoard* board = card->manager.Get()) board->OnTry();
-        GameCalls::Sound(card->_data.sfxName);
+        card->Equip();
     });
 }
 

@@ -31,6 +31,8 @@ protected:
 
 private:
     void MarkTried();
+    // Wears the move, tells the board and plays the move's sound.
+    void Equip();
 
     AttackData _data;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/ShippedGame.h"
 #include "ads/adapters/AdNetworkAdapters.h"
 #include "ads/front/Advertisements.h"
 #include "ads/samples/AdSampleScene.h"
@@ -39,10 +40,7 @@ namespace fs = std::filesystem;
 class AdSampleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshToolkit();
-        engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-        NqToolKit::NqCommonConst::Reset();
-        Advertisements::Reset();
+        FreshShippedGame();
         NqToolKit::AdNetworkAdapters::Install();
         input.Tapped().Add([this](engine::Vector2 at) {
             if (auto* events = engine::EventSystem::Current(engine)) events->Tap(at.x, at.y);

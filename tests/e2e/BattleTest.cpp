@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/ShippedGame.h"
 #include "ads/front/Advertisements.h"
 #include "app/scenes/GameScenes.h"
 #include "battle/flow/GamePlayManager.h"
@@ -44,10 +45,7 @@ namespace {
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshToolkit();
-        engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-        NqToolKit::NqCommonConst::Reset();
-        Advertisements::Reset();
+        FreshShippedGame();
         GameScenes::Register(engine);
         engine.Scenes().LoadScene(0);
         ASSERT_TRUE(StepUntil([this] { return Active() == "Main"; }, 15));
@@ -60,11 +58,7 @@ protected:
     }
     std::string Active() { return engine.Scenes().GetActiveScene().name; }
     bool StepUntil(const std::function<bool()>& condition, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            engine.Step();
-        }
-        return condition();
+        return vestique_test::StepUntil(engine, condition, seconds);
     }
     template <typename T>
     T* Screen() {

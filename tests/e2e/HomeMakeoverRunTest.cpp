@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/ShippedGame.h"
 #include "ads/front/Advertisements.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/core/Engine.h"
@@ -78,11 +79,7 @@ protected:
     }
     std::string Active() { return engine.Scenes().GetActiveScene().name; }
     bool StepUntil(const std::function<bool()>& condition, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            engine.Step();
-        }
-        return condition();
+        return vestique_test::StepUntil(engine, condition, seconds);
     }
     bool CanTap(const std::string& what) { return route::ButtonFinder(engine).Find(what).has_value(); }
     // Taps what the player sees captioned (or named) so; fails when it is not tappable.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/ShippedGame.h"
 #include "tests/support/FreshToolkit.h"
 #include "ads/front/Advertisements.h"
 #include "engine/core/Engine.h"
@@ -52,22 +53,14 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FreshToolkit();
-        engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-        NqToolKit::NqCommonConst::Reset();
-        Advertisements::Reset();
+        FreshShippedGame();
         driver.RemoteConfig().SetServerValues({{"level_start_show_inter_type1", "3"}});
         GameScenes::Register(engine);
         engine.Scenes().LoadScene(0);
     }
     std::string Active() { return engine.Scenes().GetActiveScene().name; }
-    // Steps frames of 1/60 s until the condition holds or the seconds have passed.
     bool StepUntil(const std::function<bool()>& condition, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (condition()) return true;
-            engine.Step();
-        }
-        return condition();
+        return vestique_test::StepUntil(engine, condition, seconds);
     }
 
     engine::Engine engine;

@@ -14,10 +14,7 @@ namespace {
 constexpr float TAB_BAR_HEIGHT = 160;
 
 engine::RectTransform& MakeRect(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    return rect;
+    return engine::RectTransform::Create(name, parent, size);
 }
 
 // Two columns from the top of the parent downward.

@@ -18,10 +18,7 @@ namespace NqToolKit {
 namespace {
 
 engine::RectTransform& MakeRect(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    return rect;
+    return engine::RectTransform::Create(name, parent, size);
 }
 
 engine::RectTransform& MakeFullScreen(const std::string& name, engine::Transform& parent) {

@@ -7,11 +7,7 @@
 #include "engine/ui/RectTransform.h"
 
 engine::RectTransform& Widgets::Rect(const std::string& name, engine::Transform& parent, const Box& box) {
-    engine::GameObject& object = parent.GetEngine().CreateObject<engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(box.size);
-    rect.SetAnchoredPosition(box.position);
-    return rect;
+    return engine::RectTransform::Create(name, parent, box.size, box.position);
 }
 
 engine::RectTransform& Widgets::Page(const std::string& name, engine::Transform& parent) {
