@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "foundation/app/scenes/Widgets.h"
+#include "foundation/ui/SceneUi.h"
 
 // Where the makeover's pieces sit on the 1080x1920 canvas, their sizes and colours.
 struct MakeoverLook {
@@ -11,7 +12,6 @@ struct MakeoverLook {
     static constexpr int PopupCanvasOrder = 10;
 
     static constexpr engine::Color Background{0.96f, 0.9f, 0.97f};
-    static constexpr engine::Color Stage{0.9f, 0.8f, 0.93f};
     static constexpr engine::Color Panel{1.0f, 0.96f, 0.98f};
     static constexpr engine::Color Tab{0.62f, 0.36f, 0.78f};
     static constexpr engine::Color Slot{0.75f, 0.55f, 0.85f};
@@ -26,7 +26,7 @@ struct MakeoverLook {
     static constexpr engine::Color Check{0.2f, 0.75f, 0.35f};
     static constexpr engine::Color Lock{0.2f, 0.1f, 0.25f, 0.75f};
     static constexpr engine::Color Text{0.25f, 0.1f, 0.25f};
-    static constexpr engine::Color Dim{0.1f, 0.05f, 0.12f, 0.6f};
+    static constexpr engine::Color Dim = SceneUi::OverlayDim;
     static constexpr engine::Color Flash{1, 1, 1};
 
     // The doll: its normal anchor, the head close-up anchor and the lower one.

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "foundation/app/scenes/Widgets.h"
+#include "foundation/ui/SceneUi.h"
 
 // Where the home's pieces sit on the 1080x1920 canvas, their sizes and colours.
 struct HomeLook {
@@ -19,8 +20,8 @@ struct HomeLook {
     static constexpr engine::Color Makeover{0.96f, 0.56f, 0.25f};
     static constexpr engine::Color Text{0.25f, 0.1f, 0.25f};
     static constexpr engine::Color Light{1, 1, 1};
-    static constexpr engine::Color Panel{1.0f, 0.95f, 0.97f};
-    static constexpr engine::Color Dim{0.1f, 0.05f, 0.12f, 0.6f};
+    static constexpr engine::Color Panel = SceneUi::PanelColor;
+    static constexpr engine::Color Dim = SceneUi::OverlayDim;
     static constexpr engine::Color Coin{0.95f, 0.75f, 0.2f};
     static constexpr engine::Color Video{0.3f, 0.7f, 0.45f};
     static constexpr engine::Color Hand{1.0f, 0.85f, 0.7f};
@@ -28,8 +29,6 @@ struct HomeLook {
     // Home screen; the bottom strip (below y -760) stays free for the banner ad.
     static constexpr Box TopBarBox{{0, 880}, {1080, 160}};
     static constexpr Box AvatarBox{{-430, 880}, {130, 130}};
-    static constexpr Box NameBox{{-220, 880}, {260, 60}};
-    static constexpr Box CoinBox{{300, 880}, {300, 70}};
     static constexpr Box TitleBox{{0, 700}, {900, 120}};
     static constexpr Box DollBox{{0, 160}, {520, 900}};
     static constexpr Box PlayBox{{0, -620}, {460, 170}};
@@ -60,7 +59,6 @@ struct HomeLook {
     static constexpr Box TabVipBox{{200, 540}, {300, 90}};
     static constexpr Box ListBox{{0, -90}, {900, 1180}};
     static constexpr engine::Vector2 CardSize{880, 260};
-    static constexpr Box CardBox{{0, 0}, {880, 250}};
     static constexpr Box CardThumbBox{{-320, 0}, {200, 200}};
     static constexpr Box CardTitleBox{{0, 60}, {360, 70}};
     static constexpr Box CardPriceBox{{0, -40}, {360, 60}};
