@@ -11,8 +11,7 @@ namespace SelfCare {
 
 namespace {
 void PoseEffect() {
-    SelfCareDollController* controller = SelfCareDollController::Instance();
-    if (DollEffectUI* effect = controller ? controller->dollEffectUI.Get() : nullptr) effect->Pose();
+    if (DollEffectUI* effect = SelfCareDollController::Effects()) effect->Pose();
 }
 }  // namespace
 

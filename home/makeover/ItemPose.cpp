@@ -11,8 +11,7 @@ namespace SelfCare {
 
 namespace {
 void SwitchOutFitEffect() {
-    SelfCareDollController* controller = SelfCareDollController::Instance();
-    if (DollEffectUI* effect = controller ? controller->dollEffectUI.Get() : nullptr) effect->SwitchOutFit();
+    if (DollEffectUI* effect = SelfCareDollController::Effects()) effect->SwitchOutFit();
 }
 }  // namespace
 

@@ -25,6 +25,11 @@ public:
     using TryOnMap = std::map<EquipmentType, std::string>;
 
     static SelfCareDollController* Instance() { return instance_.Get(); }
+    // The running controller's doll effects, or null when either is gone.
+    static DollEffectUI* Effects() {
+        SelfCareDollController* controller = Instance();
+        return controller ? controller->dollEffectUI.Get() : nullptr;
+    }
 
     engine::WeakRef<MixAndMatchDollSelfCare> mixAndMatchDoll;
     engine::WeakRef<DollEffectUI> dollEffectUI;
