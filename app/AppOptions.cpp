@@ -22,8 +22,9 @@ bool IsOptionLike(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && !(std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
 }
 
+// The whole text is one number, read the same under any locale (from_chars ignores it).
 template <typename T>
-bool ParseWhole(std::string_view text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
     const auto* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, out);
     return !text.empty() && result.ec == std::errc{} && result.ptr == end;
@@ -32,20 +33,17 @@ bool ParseWhole(std::string_view text, T& out) {
 template <typename T>
 Problem WholeNumber(std::string_view option, std::string_view text, std::optional<T>& out) {
     T value{};
-    if (!ParseWhole(text, value) || value < 0) {
+    if (!ParseNumber(text, value) || value < 0) {
         return std::string(option) + " takes a whole number, 0 or more (got \"" + std::string(text) + "\")";
     }
     out = value;
     return std::nullopt;
 }
 
-// Seconds are read the same under any locale (from_chars ignores it) and must be finite and not negative.
+// Seconds must be finite and not negative.
 Problem Seconds(std::string_view option, std::string_view text, float& out) {
     double value = 0;
-    const auto* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    const bool read = !text.empty() && result.ec == std::errc{} && result.ptr == end;
-    if (!read || !std::isfinite(static_cast<float>(value)) || value < 0) {
+    if (!ParseNumber(text, value) || !std::isfinite(static_cast<float>(value)) || value < 0) {
         return std::string(option) + " takes a finite number of seconds, 0 or more (got \"" + std::string(text) + "\")";
     }
     out = static_cast<float>(value);

@@ -48,10 +48,4 @@ std::vector<std::string> PictureWords::Of(std::string_view pictureName) {
     return words;
 }
 
-std::string PictureWords::Joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 }  // namespace engine

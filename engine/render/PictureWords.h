@@ -11,7 +11,6 @@ namespace engine {
 class PictureWords {
 public:
     static std::vector<std::string> Of(std::string_view pictureName);
-    static std::string Joined(const std::vector<std::string>& words);
 };
 
 }  // namespace engine
