@@ -93,6 +93,19 @@ AdLoadFailedData CustomAdmob::FailureOf(const platform::AdError& error) {
     return data;
 }
 
+AdEventData CustomAdmob::LoadFailedEvent(const std::string& unit, const std::optional<std::string>& source,
+                                         const platform::AdError& error) const {
+    AdEventData data = Make("load_failed", unit, source);
+    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
+    return data;
+}
+
+void CustomAdmob::LogLoadFailure(const std::string& label, int retry, const platform::AdError& error) const {
+    DebugLog(label + " Load Failed, Retry Number [" + std::to_string(retry) + "]");
+    DebugLog(label + " -> Load error string: " + error.ToString());
+    DebugLog(label + " -> Response info: " + error.response.ToString());
+}
+
 std::optional<std::string> CustomAdmob::SourceOf(const FullScreenPtr& ad, const std::optional<std::string>& known) {
     // An ad already gone keeps the last known source.
     if (!ad) return known;

@@ -170,6 +170,11 @@ private:
                       float& shownAt) const;
     bool ScheduleRetry(int& count, float& reloadDelay, bool& reloadFlag, const std::string& logPrefix);
     static AdLoadFailedData FailureOf(const platform::AdError& error);
+    // The load_failed event for a unit, carrying the error's message.
+    AdEventData LoadFailedEvent(const std::string& unit, const std::optional<std::string>& source,
+                                const platform::AdError& error) const;
+    // The retry number, error and response of a failed full-screen load, each on its own line.
+    void LogLoadFailure(const std::string& label, int retry, const platform::AdError& error) const;
     static std::optional<std::string> SourceOf(const FullScreenPtr& ad, const std::optional<std::string>& known);
     static bool CanShow(const FullScreenPtr& ad) { return ad && ad->CanShowAd(); }
     static void RunOnce(Action& action);
