@@ -60,6 +60,14 @@ void CustomAdmob::ReportClosed(Handler handler, const std::string& unit, const s
     shownAt = Now();
 }
 
+void CustomAdmob::ReportCallShow(Handler handler, const std::string& unit, float& shownAt) const {
+    AdEventData data = Make("call_show", unit);
+    data.AdDuration = 0;
+    data.AdDistance = MsSince(shownAt);
+    Report(handler, data);
+    shownAt = Now();
+}
+
 void CustomAdmob::RunOnce(Action& action) {
     if (!action) return;
     const Action run = std::move(action);

@@ -168,6 +168,8 @@ private:
     // The closed event with how long the ad was up; the show stamp restarts for the next one.
     void ReportClosed(Handler handler, const std::string& unit, const std::optional<std::string>& source,
                       float& shownAt) const;
+    // The call_show event with the time since the last show; the show stamp restarts.
+    void ReportCallShow(Handler handler, const std::string& unit, float& shownAt) const;
     bool ScheduleRetry(int& count, float& reloadDelay, bool& reloadFlag, const std::string& logPrefix);
     static AdLoadFailedData FailureOf(const platform::AdError& error);
     // The load_failed event for a unit, carrying the error's message.
