@@ -101,9 +101,9 @@ AdLoadFailedData CustomAdmob::FailureOf(const platform::AdError& error) {
     return data;
 }
 
-AdEventData CustomAdmob::LoadFailedEvent(const std::string& unit, const std::optional<std::string>& source,
-                                         const platform::AdError& error) const {
-    AdEventData data = Make("load_failed", unit, source);
+AdEventData CustomAdmob::ErrorEvent(const std::string& action, const std::string& unit,
+                                    const std::optional<std::string>& source, const platform::AdError& error) const {
+    AdEventData data = Make(action, unit, source);
     data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
     return data;
 }

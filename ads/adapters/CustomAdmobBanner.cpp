@@ -102,7 +102,7 @@ void CustomAdmob::BannerLoadFailed(const platform::AdError& error) {
     bannerLoaded = false;
     AnswerBanner(false);
     bannerErrorLoadFailed = FailureOf(error);
-    Report(&Advertisements::HandleBannerLoadFailed, LoadFailedEvent(bannerId, adSourceNameBanner, error));
+    Report(&Advertisements::HandleBannerLoadFailed, ErrorEvent("load_failed", bannerId, adSourceNameBanner, error));
 }
 
 void CustomAdmob::BannerClicked() {

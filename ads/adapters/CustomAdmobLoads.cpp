@@ -105,7 +105,7 @@ void CustomAdmob::InterstitialFailed(const platform::AdError& error) {
     LogLoadFailure("Admob Interstitial", currentRetryInterstitial, error);
     interstitialErrorLoadFailed = FailureOf(error);
     Report(&Advertisements::HandleInterstitialLoadFailed,
-           LoadFailedEvent(interstitialId, adSourceNameInterstitial, error));
+           ErrorEvent("load_failed", interstitialId, adSourceNameInterstitial, error));
     ScheduleRetry(currentRetryInterstitial, reloadTimeOfInterstitial, interstitialFailedToLoad,
                   "Admob RETRY Interstitial ");
 }
@@ -124,7 +124,8 @@ void CustomAdmob::RewardedFailed(const platform::AdError& error) {
     rewardedErrorLoadFailed = FailureOf(error);
     ScheduleRetry(currentRetryRewardedVideo, reloadTimeOfRewardVideo, rewardedVideoFailedToLoad,
                   "Admob RETRY Reward Video ");
-    Report(&Advertisements::HandleRewardedLoadFailed, LoadFailedEvent(rewardedVideoId, adSourceNameRewarded, error));
+    Report(&Advertisements::HandleRewardedLoadFailed,
+           ErrorEvent("load_failed", rewardedVideoId, adSourceNameRewarded, error));
 }
 
 void CustomAdmob::AppOpenLoaded(FullScreenPtr ad) {
@@ -140,7 +141,7 @@ void CustomAdmob::AppOpenLoaded(FullScreenPtr ad) {
 void CustomAdmob::AppOpenFailed(const platform::AdError& error) {
     DebugLog("App open ad failed to load with error: " + error.ToString());
     DebugLog("Admob App Open Load Failed, Retry Number [" + std::to_string(currentRetryAppOpen) + "]");
-    Report(&Advertisements::HandleAppOpenLoadFailed, LoadFailedEvent(appOpenId, adSourceNameAppOpen, error));
+    Report(&Advertisements::HandleAppOpenLoadFailed, ErrorEvent("load_failed", appOpenId, adSourceNameAppOpen, error));
     ScheduleRetry(currentRetryAppOpen, reloadTimeOfAppOpen, appOpenFailedToLoad, "Admob RETRY App Open ");
 }
 
