@@ -60,6 +60,14 @@ void CustomAdmob::ReportClosed(Handler handler, const std::string& unit, const s
     shownAt = Now();
 }
 
+void CustomAdmob::ReportCallShow(Handler handler, const std::string& unit, float& shownAt) const {
+    AdEventData data = Make("call_show", unit);
+    data.AdDuration = 0;
+    data.AdDistance = MsSince(shownAt);
+    Report(handler, data);
+    shownAt = Now();
+}
+
 void CustomAdmob::RunOnce(Action& action) {
     if (!action) return;
     const Action run = std::move(action);
@@ -91,6 +99,19 @@ AdLoadFailedData CustomAdmob::FailureOf(const platform::AdError& error) {
     data.ErrorMessage = Advertisements::ConvertErrorMessage(error.message);
     data.ErrorResponse = error.response.ToString();
     return data;
+}
+
+AdEventData CustomAdmob::ErrorEvent(const std::string& action, const std::string& unit,
+                                    const std::optional<std::string>& source, const platform::AdError& error) const {
+    AdEventData data = Make(action, unit, source);
+    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
+    return data;
+}
+
+void CustomAdmob::LogLoadFailure(const std::string& label, int retry, const platform::AdError& error) const {
+    DebugLog(label + " Load Failed, Retry Number [" + std::to_string(retry) + "]");
+    DebugLog(label + " -> Load error string: " + error.ToString());
+    DebugLog(label + " -> Response info: " + error.response.ToString());
 }
 
 std::optional<std::string> CustomAdmob::SourceOf(const FullScreenPtr& ad, const std::optional<std::string>& known) {

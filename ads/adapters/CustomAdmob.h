@@ -168,8 +168,15 @@ private:
     // The closed event with how long the ad was up; the show stamp restarts for the next one.
     void ReportClosed(Handler handler, const std::string& unit, const std::optional<std::string>& source,
                       float& shownAt) const;
+    // The call_show event with the time since the last show; the show stamp restarts.
+    void ReportCallShow(Handler handler, const std::string& unit, float& shownAt) const;
     bool ScheduleRetry(int& count, float& reloadDelay, bool& reloadFlag, const std::string& logPrefix);
     static AdLoadFailedData FailureOf(const platform::AdError& error);
+    // A failure event (load_failed, show_failed) for a unit, carrying the error's message.
+    AdEventData ErrorEvent(const std::string& action, const std::string& unit,
+                           const std::optional<std::string>& source, const platform::AdError& error) const;
+    // The retry number, error and response of a failed full-screen load, each on its own line.
+    void LogLoadFailure(const std::string& label, int retry, const platform::AdError& error) const;
     static std::optional<std::string> SourceOf(const FullScreenPtr& ad, const std::optional<std::string>& known);
     static bool CanShow(const FullScreenPtr& ad) { return ad && ad->CanShowAd(); }
     static void RunOnce(Action& action);

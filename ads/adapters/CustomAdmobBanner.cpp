@@ -102,9 +102,7 @@ void CustomAdmob::BannerLoadFailed(const platform::AdError& error) {
     bannerLoaded = false;
     AnswerBanner(false);
     bannerErrorLoadFailed = FailureOf(error);
-    AdEventData data = Make("load_failed", bannerId, adSourceNameBanner);
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleBannerLoadFailed, data);
+    Report(&Advertisements::HandleBannerLoadFailed, ErrorEvent("load_failed", bannerId, adSourceNameBanner, error));
 }
 
 void CustomAdmob::BannerClicked() {

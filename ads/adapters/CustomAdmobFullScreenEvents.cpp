@@ -83,9 +83,7 @@ void CustomAdmob::AppOpenShowFailed(const platform::AdError& error) {
     const std::optional<std::string> source = SourceOf(appOpenAd, adSourceNameAppOpen);
     LoadAppOpenAd();
     RunOnce(OnAppOpenAdClosed);
-    AdEventData data = Make("show_failed", appOpenId, source);
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleAppOpenShowFailed, data);
+    Report(&Advertisements::HandleAppOpenShowFailed, ErrorEvent("show_failed", appOpenId, source, error));
 }
 
 void CustomAdmob::RunInterstitialClosers() {
@@ -97,18 +95,16 @@ void CustomAdmob::InterstitialShowFailed(const platform::AdError& error) {
     reloadTimeOfInterstitial = waitWaterfallLoadAd;
     interstitialFailedToLoad = true;
     RunInterstitialClosers();
-    AdEventData data = Make("show_failed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial));
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleInterstitialShowFailed, data);
+    Report(&Advertisements::HandleInterstitialShowFailed,
+           ErrorEvent("show_failed", interstitialId, SourceOf(interstitial, adSourceNameInterstitial), error));
 }
 
 void CustomAdmob::RewardedShowFailed(const platform::AdError& error) {
     DebugLog("Admob OnAdFailedToShow " + error.message);
     reloadTimeOfRewardVideo = waitWaterfallLoadAd;
     rewardedVideoFailedToLoad = true;
-    AdEventData data = Make("show_failed", rewardedVideoId, SourceOf(rewardedVideo, adSourceNameRewarded));
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleRewardShowFailed, data);
+    Report(&Advertisements::HandleRewardShowFailed,
+           ErrorEvent("show_failed", rewardedVideoId, SourceOf(rewardedVideo, adSourceNameRewarded), error));
 }
 
 }  // namespace NqToolKit

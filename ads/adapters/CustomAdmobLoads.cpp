@@ -102,13 +102,10 @@ void CustomAdmob::InterstitialLoaded(FullScreenPtr ad) {
 
 void CustomAdmob::InterstitialFailed(const platform::AdError& error) {
     Log("Load error string: " + error.ToString());
-    DebugLog("Admob Interstitial Load Failed, Retry Number [" + std::to_string(currentRetryInterstitial) + "]");
-    DebugLog("Admob Interstitial -> Load error string: " + error.ToString());
-    DebugLog("Admob Interstitial -> Response info: " + error.response.ToString());
+    LogLoadFailure("Admob Interstitial", currentRetryInterstitial, error);
     interstitialErrorLoadFailed = FailureOf(error);
-    AdEventData data = Make("load_failed", interstitialId, adSourceNameInterstitial);
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleInterstitialLoadFailed, data);
+    Report(&Advertisements::HandleInterstitialLoadFailed,
+           ErrorEvent("load_failed", interstitialId, adSourceNameInterstitial, error));
     ScheduleRetry(currentRetryInterstitial, reloadTimeOfInterstitial, interstitialFailedToLoad,
                   "Admob RETRY Interstitial ");
 }
@@ -123,15 +120,12 @@ void CustomAdmob::RewardedLoaded(FullScreenPtr ad) {
 }
 
 void CustomAdmob::RewardedFailed(const platform::AdError& error) {
-    DebugLog("Admob Rewarded Video Load Failed, Retry Number [" + std::to_string(currentRetryRewardedVideo) + "]");
-    DebugLog("Admob Rewarded Video -> Load error string: " + error.ToString());
-    DebugLog("Admob Rewarded Video -> Response info: " + error.response.ToString());
+    LogLoadFailure("Admob Rewarded Video", currentRetryRewardedVideo, error);
     rewardedErrorLoadFailed = FailureOf(error);
     ScheduleRetry(currentRetryRewardedVideo, reloadTimeOfRewardVideo, rewardedVideoFailedToLoad,
                   "Admob RETRY Reward Video ");
-    AdEventData data = Make("load_failed", rewardedVideoId, adSourceNameRewarded);
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleRewardedLoadFailed, data);
+    Report(&Advertisements::HandleRewardedLoadFailed,
+           ErrorEvent("load_failed", rewardedVideoId, adSourceNameRewarded, error));
 }
 
 void CustomAdmob::AppOpenLoaded(FullScreenPtr ad) {
@@ -147,9 +141,7 @@ void CustomAdmob::AppOpenLoaded(FullScreenPtr ad) {
 void CustomAdmob::AppOpenFailed(const platform::AdError& error) {
     DebugLog("App open ad failed to load with error: " + error.ToString());
     DebugLog("Admob App Open Load Failed, Retry Number [" + std::to_string(currentRetryAppOpen) + "]");
-    AdEventData data = Make("load_failed", appOpenId, adSourceNameAppOpen);
-    data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-    Report(&Advertisements::HandleAppOpenLoadFailed, data);
+    Report(&Advertisements::HandleAppOpenLoadFailed, ErrorEvent("load_failed", appOpenId, adSourceNameAppOpen, error));
     ScheduleRetry(currentRetryAppOpen, reloadTimeOfAppOpen, appOpenFailedToLoad, "Admob RETRY App Open ");
 }
 

@@ -62,9 +62,8 @@ void CustomAdmob::NativeLoaded(std::shared_ptr<platform::NativeAd> ad) {
 void CustomAdmob::NativeFailed(const platform::AdError& error) {
     DebugLog("==>  Handle On Native Ads Load Failed " + error.message);
     try {
-        AdEventData data = Make("load_failed", nativeId, std::string(NETWORK));
-        data.AdErrorMessage = Advertisements::ConvertErrorMessage(error.message);
-        Report(&Advertisements::HandleNativeAdLoadFailed, data);
+        Report(&Advertisements::HandleNativeAdLoadFailed,
+               ErrorEvent("load_failed", nativeId, std::string(NETWORK), error));
     } catch (const std::exception& exception) {
         engine::Log::Warning(exception.what());
     }

@@ -9,11 +9,7 @@ bool CustomAdmob::IsAppOpenAvailable() { return appOpenAd && localClock() < appO
 
 void CustomAdmob::ShowAppOpenAd() {
     if (!IsAppOpenAvailable()) return;
-    AdEventData data = Make("call_show", appOpenId);
-    data.AdDuration = 0;
-    data.AdDistance = MsSince(timeShowAppOpen);
-    Report(&Advertisements::HandleAppOpenCallShow, data);
-    timeShowAppOpen = Now();
+    ReportCallShow(&Advertisements::HandleAppOpenCallShow, appOpenId, timeShowAppOpen);
     appOpenAd->Show();
 }
 
@@ -22,11 +18,7 @@ void CustomAdmob::ShowAppOpenAd(Action AppOpenAdClosed) {
         OnAppOpenAdClosed = std::move(AppOpenAdClosed);
         return;
     }
-    AdEventData data = Make("call_show", appOpenId);
-    data.AdDuration = 0;
-    data.AdDistance = MsSince(timeShowAppOpen);
-    Report(&Advertisements::HandleAppOpenCallShow, data);
-    timeShowAppOpen = Now();
+    ReportCallShow(&Advertisements::HandleAppOpenCallShow, appOpenId, timeShowAppOpen);
     if (!CanShow(appOpenAd)) {
         // The network refuses the held ad: the caller goes on now, as no close will come.
         RunOnce(AppOpenAdClosed);
@@ -44,11 +36,7 @@ void CustomAdmob::ShowRewardVideo(BoolAction CompleteMethod, const std::string& 
 
 void CustomAdmob::ShowRewardVideo(BoolAction CompleteMethod) {
     if (!CanShow(rewardedVideo)) return;
-    AdEventData data = Make("call_show", rewardedVideoId);
-    data.AdDuration = 0;
-    data.AdDistance = MsSince(timeShowRewarded);
-    Report(&Advertisements::HandleRewardedCallShow, data);
-    timeShowRewarded = Now();
+    ReportCallShow(&Advertisements::HandleRewardedCallShow, rewardedVideoId, timeShowRewarded);
     OnCompleteMethod = std::move(CompleteMethod);
     engine::WeakRef<CustomAdmob> self(this);
     rewardedVideo->Show([self] {
@@ -71,12 +59,8 @@ void CustomAdmob::ShowInterstitial(Action InterstitialClosed) {
         RunOnce(InterstitialClosed);
         return;
     }
-    AdEventData data = Make("call_show", interstitialId);
-    data.AdDuration = 0;
-    data.AdDistance = MsSince(timeShowInterstitial);
-    Report(&Advertisements::HandleInterstitialCallShow, data);
+    ReportCallShow(&Advertisements::HandleInterstitialCallShow, interstitialId, timeShowInterstitial);
     OnInterstitialClosed = std::move(InterstitialClosed);
-    timeShowInterstitial = Now();
     interstitial->Show();
 }
 
