@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/AbsentDoll.h"
+#include "battle/flow/BattleTimers.h"
 #include "battle/flow/GameConfig.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/flow/TopicBase.h"
@@ -197,8 +198,8 @@ void GamePlayManager::RegisterActionHidePopupPoseSelector() {
 }
 
 void GamePlayManager::OnPoseSelectorHidden() {
-    Later(Timetable::OpponentCatwalk, &GamePlayManager::OpponentCompleteCatwalk);
-    Later(Timetable::PlayerIdle, &GamePlayManager::PlayerIdle);
+    BattleTimers::After(*this, Timetable::OpponentCatwalk, &GamePlayManager::OpponentCompleteCatwalk);
+    BattleTimers::After(*this, Timetable::PlayerIdle, &GamePlayManager::PlayerIdle);
 }
 
 void GamePlayManager::PlayerIdle() { Player().PlayAnimation(AnimationType::Idle, 0, true); }
@@ -268,7 +269,7 @@ void GamePlayManager::OpponentScoreShown() {
 void GamePlayManager::PlayerPosing() {
     SwitchCameraToPlayer(false);
     if (CentrePoint* centre = centrePointManager.Get()) centre->SetFollowPlayer();
-    Later(Timetable::PlayerWalk, &GamePlayManager::WalkToTheJudges);
+    BattleTimers::After(*this, Timetable::PlayerWalk, &GamePlayManager::WalkToTheJudges);
 }
 
 void GamePlayManager::WalkToTheJudges() {
@@ -296,7 +297,7 @@ void GamePlayManager::EndGame() {
     _endGame = true;
     Player().Judge();
     Rival().Judge();
-    Later(Timetable::Verdict, &GamePlayManager::Verdict);
+    BattleTimers::After(*this, Timetable::Verdict, &GamePlayManager::Verdict);
 }
 
 void GamePlayManager::Verdict() {
@@ -401,10 +402,6 @@ void GamePlayManager::ShowPopupPicker(TopicType topicType) {
 void GamePlayManager::StopAll() { Player().StopAll(); }
 
 void GamePlayManager::PlaySound(const std::string& soundName) { AssetsManager::PlaySound2D(soundName); }
-
-void GamePlayManager::Later(float seconds, void (GamePlayManager::*action)()) {
-    DelayCall::Call(*this, seconds, [this, action] { (this->*action)(); });
-}
 
 std::function<void()> GamePlayManager::Step(void (GamePlayManager::*step)()) {
     engine::WeakRef<GamePlayManager> self = this;

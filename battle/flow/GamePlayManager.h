@@ -191,7 +191,6 @@ private:
     void SwitchCamera(engine::Transform* target, bool isJudge);
     void ShowEndPopup(bool isWin);
     static void PlaySound(const std::string& soundName);
-    void Later(float seconds, void (GamePlayManager::*action)());
 
     EventCallback _actionHidePopupPoseSelector;
     std::string _storedPose;

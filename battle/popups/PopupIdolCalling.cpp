@@ -5,7 +5,6 @@
 #include "battle/flow/GamePlayUI.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -41,7 +40,7 @@ void PopupIdolCalling::Show(bool usingBG) {
 
 void PopupIdolCalling::Answer(bool accepted) {
     GamePlayManager* battle = GamePlayManager::Instance();
-    GamePlayUI* ui = battle ? battle->gamePlayUI.Get() : nullptr;
+    GamePlayUI* ui = GamePlayManager::Hub();
     if (ui) ui->InactiveCanvasBackground();
     HideView();
     if (battle) battle->Player().Active();

@@ -39,7 +39,7 @@ void PopupPicker::Setup(std::vector<PickerInfo>& infos) {
 
 void PopupPicker::Show(bool usingBG) {
     GamePlayManager* battle = GamePlayManager::Instance();
-    GamePlayUI* ui = battle ? battle->gamePlayUI.Get() : nullptr;
+    GamePlayUI* ui = GamePlayManager::Hub();
     if (ui && ui->panelLiveStream) ui->panelLiveStream->IncreaseLikes(OpenLikes);
     BaseUI::Show(usingBG);
     engine::Image* bar = process.Get();

@@ -21,8 +21,7 @@ void PopupSpecialItem::ShowPopupSpecialItem(const SpecialPosition& specialPositi
     }
     if (engine::Button* apply = applyButton.Get()) {
         apply->ReplaceListeners([self, specialPosition] {
-            GamePlayManager* battle = GamePlayManager::Instance();
-            GamePlayUI* ui = battle ? battle->gamePlayUI.Get() : nullptr;
+            GamePlayUI* ui = GamePlayManager::Hub();
             if (ui && ui->panelLiveStream) ui->panelLiveStream->IncreaseLikes(ApplyLikes);
             BattleServices::ShowRewarded(VideoPlacement, [self, specialPosition] {
                 if (PopupSpecialItem* popup = self.Get()) popup->Rewarded(specialPosition);

@@ -23,8 +23,6 @@ public:
     // Judges and lets the opponent pose, the first time only.
     void Hide() override;
 
-    bool HasJudged() const { return _judged; }
-
     static PopupSpecialItem& Build(engine::Transform& parent);
 
 private:
