@@ -29,6 +29,8 @@ protected:
         content_ = ContentLoader::LoadSet("Content/AssetsManager");
         loadErrors_ = Log::Count(LogLevel::Error, "");
     }
+    // The central reset puts the data root back after every test; the suite's content stays loaded.
+    void SetUp() override { Resources::SetDataRoot(kSource / "data"); }
     static inline ContentSet content_;
     static inline int loadErrors_ = 0;
 };
