@@ -36,6 +36,9 @@ TEST(CPrettyJSONTest, StringsAreCopiedAsTheyAre) {
 TEST(CPrettyJSONTest, MalformedAndHostileInputIsSurvived) {
     // Closers without openers stay at the left edge instead of indenting below zero.
     EXPECT_EQ(CPrettyJSON::FormatJson("]]1"), "\n]\n]1");
+    // What follows stray closers is indented from the left edge, not from below it.
+    EXPECT_EQ(CPrettyJSON::FormatJson("]][1]"), "\n]\n][\n    1\n]");
+    EXPECT_EQ(CPrettyJSON::FormatJson(R"(}{"a":1})"), "\n}{\n    \"a\": 1\n}");
     // An unterminated string runs to the end of the text.
     EXPECT_EQ(CPrettyJSON::FormatJson(R"(["a,b)"), "[\n    \"a,b");
     EXPECT_EQ(CPrettyJSON::FormatJson("\"\\"), "\"\\");

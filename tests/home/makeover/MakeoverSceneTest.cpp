@@ -18,6 +18,13 @@ using E = EquipmentType;
 
 class MakeoverSceneTest : public MakeoverBed {};
 
+// Counts the times its object is switched off while it was on.
+class SwitchOffCounter : public engine::Component {
+public:
+    int switchedOff = 0;
+    void OnDisable() override { ++switchedOff; }
+};
+
 TEST_F(MakeoverSceneTest, SceneShape) {
     EnterMakeover();
     EXPECT_EQ(Find<engine::Canvas>("MakeoverCanvas").sortingOrder, 0);
@@ -155,6 +162,31 @@ TEST_F(MakeoverSceneTest, FreeItemOffersTryAndVideoThenApplyAfterAnInterstitial)
     EXPECT_EQ(bridge.calls.back(), "ShowInterstitial inter_selfcare_item");
 }
 
+TEST_F(MakeoverSceneTest, AnItemUnlockedByAVideoIsOwnedAsWellAsWorn) {
+    EnterMakeover();
+    ItemInventoryPrefab* cell = Cell("Dress/Dress05");
+    ASSERT_NE(cell, nullptr);
+    const int theme = cell->Item().themeId;
+    ASSERT_FALSE(DataManager::Instance().IsSkinUnlocked(E::Dress, theme));
+    // A video closed before its reward changes nothing.
+    bridge.rewardsPay = false;
+    cell->adsButton->Click();
+    EXPECT_FALSE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress05"));
+    EXPECT_FALSE(DataManager::Instance().IsSkinUnlocked(E::Dress, theme));
+    bridge.rewardsPay = true;
+    cell->adsButton->Click();
+    EXPECT_TRUE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress05"));
+    EXPECT_TRUE(DataManager::Instance().IsSkinUnlocked(E::Dress, theme));
+    // Owned, it offers neither a price nor a video again once another dress is worn.
+    DataManager::Instance().EquipSkin(E::Dress, "Dress/Dress02");
+    Controller().OnReset();
+    cell = Cell("Dress/Dress05");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(Shown(cell->applyButton));
+    EXPECT_FALSE(Shown(cell->buyButton));
+    EXPECT_FALSE(Shown(cell->adsButton));
+}
+
 TEST_F(MakeoverSceneTest, LockedTabShowsItsPageUnderTheLockUntilItsVideo) {
     EnterMakeover();
     bridge.calls.clear();
@@ -255,6 +287,46 @@ TEST_F(MakeoverSceneTest, PhotoSavesAndSharesOnlyThisOpeningsPhoto) {
     Click("TakePhotoButton");
     EXPECT_EQ(Count("makeover_photo_click"), clicks + 1);
     EXPECT_FALSE(popup.HasPhoto());
+}
+
+TEST_F(MakeoverSceneTest, ThePhotoIsTakenWithoutThePopupsOwnButtons) {
+    EnterMakeover();
+    Click("TakePhotoButton");
+    const char* const own[] = {"SaveButton", "ShareButton", "HideButton"};
+    std::vector<SwitchOffCounter*> counters;
+    for (const char* name : own) {
+        ASSERT_TRUE(Object(name)->ActiveInHierarchy()) << name << " is shown during the flash";
+        counters.push_back(&Object(name)->AddComponent<SwitchOffCounter>());
+    }
+    engine.StepSeconds(1.1f);
+    ASSERT_TRUE(Find<SelfCare::PopupScreenShot>("PopupScreenShot").HasPhoto());
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        EXPECT_EQ(counters[i]->switchedOff, 1) << own[i] << " is hidden for the capture";
+        EXPECT_TRUE(Object(own[i])->ActiveSelf()) << own[i] << " is back after it";
+    }
+}
+
+TEST_F(MakeoverSceneTest, SaveAndShareWaitForThisOpeningsPhotoThoughAnEarlierOneExists) {
+    EnterMakeover();
+    Click("TakePhotoButton");
+    engine.StepSeconds(1.1f);
+    Click("HideButton");
+    // The second opening: its buttons are shown at once, while the flash still runs.
+    Click("TakePhotoButton");
+    auto& popup = Find<SelfCare::PopupScreenShot>("PopupScreenShot");
+    ASSERT_FALSE(popup.HasPhoto());
+    ASSERT_TRUE(popup.screenShotBtn->IsInteractable());
+    ASSERT_TRUE(popup.shareBtn->IsInteractable());
+    Click("SaveButton");
+    Click("ShareButton");
+    engine.StepFrames(2);
+    EXPECT_EQ(Count("makeover_photo_save"), 0);
+    EXPECT_EQ(Count("makeover_photo_share"), 0);
+    EXPECT_FALSE(std::filesystem::exists(temp / "Pictures" / "Vestique")) << "the earlier photo is not saved";
+    engine.StepSeconds(1.1f);
+    ASSERT_TRUE(popup.HasPhoto());
+    Click("SaveButton");
+    EXPECT_EQ(Count("makeover_photo_save"), 1);
 }
 
 TEST_F(MakeoverSceneTest, HomeButtonClosesTheVisitAsAWinAndGoesHome) {
