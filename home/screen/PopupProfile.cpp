@@ -1,6 +1,6 @@
 #include "home/screen/PopupProfile.h"
 
-#include <cwctype>
+#include <unicode/uchar.h>
 
 #include "battle/progression/GameCalls.h"
 #include "engine/device/Application.h"
@@ -51,13 +51,9 @@ void PopupProfile::Show(bool usingBG) {
 }
 
 bool PopupProfile::IsLetterOrDigit(char32_t character) {
-    // The platform's classification under a UTF-8 locale, so letters and digits of every script pass.
-    static const bool localeReady = [] {
-        if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
-        return true;
-    }();
-    (void)localeReady;
-    return std::iswalnum(static_cast<wint_t>(character)) != 0;
+    // The Unicode character database's letters and decimal digits, the same on every machine and
+    // whatever the process locale.
+    return u_isalnum(static_cast<UChar32>(character)) != 0;
 }
 
 char32_t PopupProfile::ValidateInput(const std::string& text, int /*charIndex*/, char32_t addedChar) const {

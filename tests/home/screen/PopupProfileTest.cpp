@@ -1,5 +1,8 @@
 #include "home/screen/PopupProfile.h"
 
+#include <clocale>
+#include <string>
+
 #include "engine/audio/AudioMixer.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/save/PlayerPrefsData.h"
@@ -38,6 +41,7 @@ TEST_F(PopupProfileTest, NameTakesWholeLettersAndDigitsOfAnyScriptUpToSixteen) {
     PopupProfile& popup = Open();
     engine::InputField& field = Field(popup);
     field.SetTextWithoutNotify("");
+    const std::string localeBefore = std::setlocale(LC_CTYPE, nullptr);
     struct Case {
         const char* typed;
         const char* kept;
@@ -47,6 +51,9 @@ TEST_F(PopupProfileTest, NameTakesWholeLettersAndDigitsOfAnyScriptUpToSixteen) {
         {"Anna7", "Anna7", nullptr},
         {"Зоя", "Зоя", nullptr},
         {"美羽", "美羽", nullptr},
+        // Decimal digits of any script count; other numerals do not.
+        {"٣", "٣", nullptr},
+        {"½", "", "Not a letter: ½"},
         {"a b", "ab", "Not a letter:  "},
         {"x\xF0\x9F\x98\x80", "x", "Not a letter: \xF0\x9F\x98\x80"},
     };
@@ -63,6 +70,7 @@ TEST_F(PopupProfileTest, NameTakesWholeLettersAndDigitsOfAnyScriptUpToSixteen) {
     field.Type("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
     EXPECT_EQ(field.Text(), "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ") << "the 17th character is refused";
     EXPECT_TRUE(engine::Log::Contains("Input limit reached: Ж"));
+    EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), localeBefore) << "classifying leaves the process locale alone";
 }
 
 TEST_F(PopupProfileTest, EndingTheEditSavesOnlyAChangedName) {
