@@ -25,11 +25,14 @@ int VideoBattleDay() {
 }
 }  // namespace
 
+bool ItemPicker::NeedsVideo(const PickerInfo& option, int pkDay, int videoFromDay, bool idolSupport) {
+    return pkDay >= videoFromDay && option.topicType == TopicType::Hair &&
+           option.appropriateness == Appropriateness::Formal && !idolSupport;
+}
+
 bool ItemPicker::WatchVideoFirst(const PickerInfo& info) {
     const GamePlayManager* battle = GamePlayManager::Instance();
-    const bool idolSupport = battle && battle->applyIdolSupport;
-    return PlayerPrefsData::PK_DayNo() >= VideoBattleDay() && info.topicType == TopicType::Hair &&
-           info.appropriateness == Appropriateness::Formal && !idolSupport;
+    return NeedsVideo(info, PlayerPrefsData::PK_DayNo(), VideoBattleDay(), battle && battle->applyIdolSupport);
 }
 
 void ItemPicker::Setup(const PickerInfo& info) {

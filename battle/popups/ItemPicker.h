@@ -30,6 +30,10 @@ public:
 
     static ItemPicker& Build(engine::Transform& parent, int index);
 
+    // The formal hair costs a video from the remote PK day on, unless the idol's support was accepted
+    // in this battle.
+    static bool NeedsVideo(const PickerInfo& option, int pkDay, int videoFromDay, bool idolSupport);
+
 private:
     void Apply(const PickerInfo& info);
     static bool WatchVideoFirst(const PickerInfo& info);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/flow/PickerVideoGate.h"
 #include "battle/flow/TopicOptions.h"
 #include "battle/flow/TopicPicker.h"
 #include "engine/audio/AudioMixer.h"
@@ -126,28 +125,6 @@ TEST_F(TopicPickerTest, TheOpponentStandsStillWhileTimeIsStopped) {
     engine::Time::SetTimeScale(1.0f);
     engine.StepSeconds(3.0f, 0.05f);
     EXPECT_EQ(opponent.equips.size(), 1u);
-}
-
-TEST(PickerVideoGateTest, OnlyTheFormalHairFromTheRemoteDayCostsAVideoWithoutTheIdol) {
-    const PickerInfo formalHair(A::Formal, {}, "", TopicType::Hair);
-    const PickerInfo casualHair(A::Casual, {}, "", TopicType::Hair);
-    const PickerInfo formalTop(A::Formal, {}, "", TopicType::Top);
-    struct GateCase {
-        const PickerInfo* option;
-        int day;
-        int fromDay;
-        bool idol;
-        bool video;
-    };
-    const GateCase cases[] = {
-        {&formalHair, 5, 5, false, true},  {&formalHair, 4, 5, false, false}, {&formalHair, 9, 5, true, false},
-        {&casualHair, 9, 5, false, false}, {&formalTop, 9, 5, false, false},  {&formalHair, 1, -1, false, true},
-    };
-    for (const GateCase& c : cases) {
-        EXPECT_EQ(PickerVideoGate::NeedsVideo(*c.option, c.day, c.fromDay, c.idol), c.video)
-            << EnumName(c.option->topicType) << " " << EnumName(c.option->appropriateness) << " day " << c.day;
-    }
-    EXPECT_STREQ(PickerVideoGate::Placement, "video_best_item");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/popups/PopupShowBannerCity.h"
 #include "battle/progression/PopupEndGame.h"
 #include "engine/log/Log.h"
+#include "foundation/app/MainController.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/save/ResourcesManager.h"
@@ -105,6 +106,45 @@ TEST_F(InMatchPopupsTest, TheHairTopicsFormalCellAsksForAVideoUnlessTheIdolHelps
         ConfigGame::topicType = TopicType::None;
         rig.Battle().ResetPlayerChoices();
     }
+}
+
+TEST(ItemPickerVideoTest, OnlyTheFormalHairFromTheRemoteDayCostsAVideoWithoutTheIdol) {
+    const PickerInfo formalHair(A::Formal, {}, "", TopicType::Hair);
+    const PickerInfo casualHair(A::Casual, {}, "", TopicType::Hair);
+    const PickerInfo formalTop(A::Formal, {}, "", TopicType::Top);
+    struct GateCase {
+        const PickerInfo* option;
+        int day;
+        int fromDay;
+        bool idol;
+        bool video;
+    };
+    const GateCase cases[] = {
+        {&formalHair, 5, 5, false, true},  {&formalHair, 4, 5, false, false}, {&formalHair, 9, 5, true, false},
+        {&casualHair, 9, 5, false, false}, {&formalTop, 9, 5, false, false},  {&formalHair, 1, -1, false, true},
+    };
+    for (const GateCase& c : cases) {
+        EXPECT_EQ(ItemPicker::NeedsVideo(*c.option, c.day, c.fromDay, c.idol), c.video)
+            << EnumName(c.option->topicType) << " " << EnumName(c.option->appropriateness) << " day " << c.day;
+    }
+    EXPECT_STREQ(ItemPicker::VideoPlacement, "video_best_item");
+}
+
+TEST_F(InMatchPopupsTest, TheHairTopicsFormalCellIsFreeBeforeTheRemoteDay) {
+    // The start-up controller holds the remote day; it is not started here.
+    auto& main = rig.engine.CreateObject("RemoteDay").AddComponent<MainController>();
+    main.SetEnabled(false);
+    main.LevelShowVideoAdBattle = 4;
+    PlayerPrefsData::SetPK_DayNo(3);
+    PopupPicker& picker = OpenPicker(TopicType::Hair);
+    EXPECT_FALSE(GameplaySceneRig::Shown(Cell(picker, A::Formal).adsBtn.Get()));
+    EXPECT_TRUE(GameplaySceneRig::Shown(Cell(picker, A::Formal).applyBtn.Get()));
+    rig.Step(3.5f);
+    ConfigGame::topicType = TopicType::None;
+    rig.Battle().ResetPlayerChoices();
+    PlayerPrefsData::SetPK_DayNo(4);
+    OpenPicker(TopicType::Hair);
+    EXPECT_TRUE(GameplaySceneRig::Shown(Cell(picker, A::Formal).adsBtn.Get())) << "from the remote day on";
 }
 
 TEST_F(InMatchPopupsTest, ANewPickerIsNotHiddenByTheEarlierPickersTimer) {
