@@ -76,14 +76,18 @@ void PopupEndGame::PlayArrow() {
     const engine::Transform* to = right.Get();
     if (!moving || !from || !to) return;
     engine::Tweens::Kill(*moving);
-    engine::WeakRef<PopupEndGame> self(this);
     const float rightX = to->Position().x;
+    // Both legs belong to the popup: they end with it, and the arrow is looked up again for the second.
     engine::Tweens::MoveX(*moving, from->Position().x, ArrowLeg)
         ->SetEase(engine::Ease::Linear)
-        .OnComplete([self, moving, rightX] {
-            engine::Tweens::MoveX(*moving, rightX, ArrowLeg)->SetEase(engine::Ease::Linear).OnComplete([self] {
-                if (PopupEndGame* popup = self.Get()) popup->PlayArrow();
-            });
+        .SetOwner(*this)
+        .OnComplete([this, rightX] {
+            engine::Transform* back = arrow.Get();
+            if (!back) return;
+            engine::Tweens::MoveX(*back, rightX, ArrowLeg)
+                ->SetEase(engine::Ease::Linear)
+                .SetOwner(*this)
+                .OnComplete([this] { PlayArrow(); });
         });
 }
 

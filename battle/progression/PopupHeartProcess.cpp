@@ -19,14 +19,15 @@
 #include "foundation/save/PlayerPrefsData.h"
 
 namespace {
-// A label counting from one whole number to another.
-void CountLabel(engine::Label& label, float from, float to, float duration, const std::string& suffix,
-                std::function<void()> done) {
+// A label counting from one whole number to another, for as long as both it and its owner live.
+void CountLabel(const engine::Object& owner, engine::Label& label, float from, float to, float duration,
+                const std::string& suffix, std::function<void()> done) {
     auto value = std::make_shared<float>(from);
-    engine::Tweens::To(label, [value] { return *value; }, [value, &label, suffix](float v) {
+    engine::WeakRef<engine::Label> counted(&label);
+    engine::Tweens::To(label, [value] { return *value; }, [value, counted, suffix](float v) {
         *value = v;
-        label.SetText(std::to_string(static_cast<int>(v)) + suffix);
-    }, to, duration)->SetEase(engine::Ease::Linear).OnComplete(std::move(done));
+        if (engine::Label* shown = counted.Get()) shown->SetText(std::to_string(static_cast<int>(v)) + suffix);
+    }, to, duration)->SetEase(engine::Ease::Linear).SetOwner(owner).OnComplete(std::move(done));
 }
 }  // namespace
 
@@ -72,7 +73,7 @@ void PopupHeartProcess::Fill(int amount, int oldPercent) {
     }
     if (engine::Label* label = heartTMP.Get()) {
         engine::WeakRef<engine::Label> counted(label);
-        CountLabel(*label, static_cast<float>(amount), 0.0f, CountDuration, "", [counted] {
+        CountLabel(*this, *label, static_cast<float>(amount), 0.0f, CountDuration, "", [counted] {
             engine::Label* done = counted.Get();
             engine::Transform* parent = done ? done->GetTransform().Parent() : nullptr;
             if (parent) parent->GetGameObject().SetActive(false);
@@ -85,7 +86,7 @@ void PopupHeartProcess::Fill(int amount, int oldPercent) {
         return;
     }
     engine::WeakRef<PopupHeartProcess> self(this);
-    CountLabel(*percentLabel, static_cast<float>(oldPercent), static_cast<float>(newPercent), CountDuration, "%",
+    CountLabel(*this, *percentLabel, static_cast<float>(oldPercent), static_cast<float>(newPercent), CountDuration, "%",
                [self, newPercent] {
                    PopupHeartProcess* popup = self.Get();
                    if (!popup) return;

@@ -176,13 +176,11 @@ void PupupUnlockRank::ShowGain(int gained) {
     if (!label) return;
     SetExpShown(true);
     auto value = std::make_shared<float>(static_cast<float>(gained));
-    engine::WeakRef<PupupUnlockRank> self(this);
-    engine::Tweens::To(*label, [value] { return *value; }, [value, label](float v) {
+    // The count belongs to the screen: it ends with it and finds its label again on every step.
+    engine::Tweens::To(*label, [value] { return *value; }, [this, value](float v) {
         *value = v;
-        label->SetText(std::to_string(static_cast<int>(v)));
-    }, 0.0f, 1.5f)->SetEase(engine::Ease::Linear).OnComplete([self] {
-        if (PupupUnlockRank* screen = self.Get()) screen->SetExpShown(false);
-    });
+        if (engine::Label* shown = expTMP.Get()) shown->SetText(std::to_string(static_cast<int>(v)));
+    }, 0.0f, 1.5f)->SetEase(engine::Ease::Linear).SetOwner(*this).OnComplete([this] { SetExpShown(false); });
 }
 
 void PupupUnlockRank::SetExpShown(bool shown) {

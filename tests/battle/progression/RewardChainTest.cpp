@@ -266,3 +266,45 @@ TEST_F(RewardChainTest, TheLadderScrollsByRankAndTheBoardShowsPlacesBeyondFiveHu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardChainTest, TheArrowAndTheCountsStopWithThePopupThatStartedThem) {
+    // The arrow swings while the end-of-battle popup lives.
+    PopupEndGame& end = Won();
+    rig.Step(0.3f);
+    engine::Transform& arrow = *end.arrow;
+    rig.engine.Destroy(end);
+    rig.Step(0.05f);
+    const float stoppedAt = arrow.Position().x;
+    rig.Step(1.5f);
+    EXPECT_FLOAT_EQ(arrow.Position().x, stoppedAt) << "the arrow outlived its popup";
+
+    // The heart and percent counts.
+    auto& hearts = rig.Find<PopupHeartProcess>();
+    hearts.Show(false);
+    hearts.AddHeart(16);
+    engine::Label& heartCount = *hearts.heartTMP;
+    engine::Label& percent = *hearts.processTMP;
+    rig.Step(PopupHeartProcess::AddDelay + 0.3f);  // counting
+    rig.engine.Destroy(hearts);
+    rig.Step(0.05f);
+    const std::string heartsShown = heartCount.Text();
+    const std::string percentShown = percent.Text();
+    rig.Step(1.5f);
+    EXPECT_EQ(heartCount.Text(), heartsShown);
+    EXPECT_EQ(percent.Text(), percentShown);
+
+    // The rank screen's gained EXP.
+    auto& rank = rig.Find<PupupUnlockRank>();
+    rig.Ui().ShowPopupUnlockRank(true);
+    rig.Step(1.5f);
+    engine::Label& gained = *rank.expTMP;
+    rig.engine.Destroy(rank);
+    rig.Step(0.05f);
+    const std::string gainedShown = gained.Text();
+    rig.Step(1.5f);
+    EXPECT_EQ(gained.Text(), gainedShown);
+}
+
+}  // namespace
