@@ -29,36 +29,9 @@ const BattleServices& NoServices() {
 
 GamePlayManager* GamePlayUI::Battle() const { return GamePlayManager::Instance(); }
 
-void GamePlayUI::Wire(const Wiring& wiring) {
-    canvas = wiring.canvas;
-    canvasBackground = wiring.canvasBackground;
-    popupPicker = wiring.popupPicker;
-    panelLiveStream = wiring.panelLiveStream;
-    scorePopup = wiring.scorePopup;
-    popupMakePerfect = wiring.popupMakePerfect;
-    popupSpecialItem = wiring.popupSpecialItem;
-    popupPoseSelector = wiring.popupPoseSelector;
-    popupAttackSelector = wiring.popupAttackSelector;
-    popupEndGame = wiring.popupEndGame;
-    popupHeartProcess = wiring.popupHeartProcess;
-    popupUnlockNewCity = wiring.popupUnlockNewCity;
-    popupUnlockRank = wiring.popupUnlockRank;
-    popupShowBannerCity = wiring.popupShowBannerCity;
-    popupIdolCalling = wiring.popupIdolCalling;
-    popupRewardRanking = wiring.popupRewardRanking;
-    popupUnlockNewTheme = wiring.popupUnlockNewTheme;
-    popupRankProcess = wiring.popupRankProcess;
-    settingsButton = wiring.settingsButton;
-}
+void GamePlayUI::Wire(const Wiring& wiring) { static_cast<Wiring&>(*this) = wiring; }
 
 void GamePlayUI::Start() { Setup(); }
-
-std::array<IBattleScreen*, GamePlayUI::ScreenCount> GamePlayUI::Screens() const {
-    return {popupPicker,      panelLiveStream,     scorePopup,          popupMakePerfect,
-            popupSpecialItem, popupPoseSelector,   popupAttackSelector, popupEndGame,
-            popupHeartProcess, popupUnlockNewCity, popupUnlockRank,     popupShowBannerCity,
-            popupIdolCalling, popupRewardRanking,  popupUnlockNewTheme, popupRankProcess};
-}
 
 void GamePlayUI::Setup() {
     // No listener of an earlier battle may survive into this one.

@@ -3,18 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "battle/flow/BattleHubWiring.h"
 #include "battle/flow/GameLevelManager.h"
-#include "battle/flow/IBattleScreen.h"
-#include "battle/flow/IItemSelectorPopup.h"
-#include "battle/flow/ILiveStreamPanel.h"
-#include "battle/flow/IPopupEndGame.h"
-#include "battle/flow/IPopupHeartProcess.h"
-#include "battle/flow/IPopupMakePerfect.h"
-#include "battle/flow/IPopupPicker.h"
-#include "battle/flow/IPopupShowBannerCity.h"
-#include "battle/flow/IPopupSpecialItem.h"
-#include "battle/flow/IPupupUnlockRank.h"
-#include "battle/flow/IScorePopup.h"
 #include "battle/flow/ItemSelectorInfo.h"
 #include "battle/flow/ScoreDisplay.h"
 #include "battle/flow/TopicPicker.h"
@@ -32,60 +22,20 @@ class GamePlayManager;
 // The battle scene's screen hub: every popup and panel of the battle, the one dimmer behind them
 // and the settings button; prepares them at the battle's start and opens each with its arguments.
 class GamePlayUI : public engine::Component,
+                   public BattleHubWiring,
                    public TopicPicker,
                    public ScoreDisplay,
                    public IStageScreen,
                    public ICanvasBackground {
 public:
-    static constexpr std::size_t ScreenCount = 16;
     static constexpr float LoadingEndSeconds = 2.0f;
     static constexpr float BannerSeconds = 2.5f;
     static constexpr float EndPopupSeconds = 1.0f;
     static constexpr const char* PosePlacement = "inter_pk_pose";
     static constexpr const char* EndPlacement = "inter_pk_end";
 
-    engine::WeakRef<engine::GameObject> canvas;
-    engine::WeakRef<engine::GameObject> canvasBackground;
-    IPopupPicker* popupPicker = nullptr;
-    ILiveStreamPanel* panelLiveStream = nullptr;
-    IScorePopup* scorePopup = nullptr;
-    IPopupMakePerfect* popupMakePerfect = nullptr;
-    IPopupSpecialItem* popupSpecialItem = nullptr;
-    IItemSelectorPopup* popupPoseSelector = nullptr;
-    IItemSelectorPopup* popupAttackSelector = nullptr;
-    IPopupEndGame* popupEndGame = nullptr;
-    IPopupHeartProcess* popupHeartProcess = nullptr;
-    IBattleScreen* popupUnlockNewCity = nullptr;
-    IPupupUnlockRank* popupUnlockRank = nullptr;
-    IPopupShowBannerCity* popupShowBannerCity = nullptr;
-    IBattleScreen* popupIdolCalling = nullptr;
-    IBattleScreen* popupRewardRanking = nullptr;
-    IBattleScreen* popupUnlockNewTheme = nullptr;
-    IBattleScreen* popupRankProcess = nullptr;
-    engine::WeakRef<engine::Button> settingsButton;
-
-    // Everything the scene hands the hub, in the order of its fields.
-    struct Wiring {
-        engine::GameObject* canvas = nullptr;
-        engine::GameObject* canvasBackground = nullptr;
-        IPopupPicker* popupPicker = nullptr;
-        ILiveStreamPanel* panelLiveStream = nullptr;
-        IScorePopup* scorePopup = nullptr;
-        IPopupMakePerfect* popupMakePerfect = nullptr;
-        IPopupSpecialItem* popupSpecialItem = nullptr;
-        IItemSelectorPopup* popupPoseSelector = nullptr;
-        IItemSelectorPopup* popupAttackSelector = nullptr;
-        IPopupEndGame* popupEndGame = nullptr;
-        IPopupHeartProcess* popupHeartProcess = nullptr;
-        IBattleScreen* popupUnlockNewCity = nullptr;
-        IPupupUnlockRank* popupUnlockRank = nullptr;
-        IPopupShowBannerCity* popupShowBannerCity = nullptr;
-        IBattleScreen* popupIdolCalling = nullptr;
-        IBattleScreen* popupRewardRanking = nullptr;
-        IBattleScreen* popupUnlockNewTheme = nullptr;
-        IBattleScreen* popupRankProcess = nullptr;
-        engine::Button* settingsButton = nullptr;
-    };
+    // The scene's screens, fields of this hub (see BattleHubWiring).
+    using Wiring = BattleHubWiring;
     void Wire(const Wiring& wiring);
 
     void Start() override;
@@ -142,7 +92,6 @@ public:
     bool IsShowPopupEndGame() const { return _isShowPopupEndGame; }
 
 private:
-    std::array<IBattleScreen*, ScreenCount> Screens() const;
     void EndLoading();
     void OpenEndGame(bool isWin);
     void ApplyPose(int index, const std::string& animationName);
