@@ -5,18 +5,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 engine::WeakRef<DelayCallRunner> DelayCall::delayCallRunner;
 
 void DelayCall::Call(float delaySeconds, std::function<void()> callback) {
-    Runner().StartRoutine(Run(delaySeconds, std::move(callback), {}, false));
+    Schedule(Runner(), delaySeconds, std::move(callback));
 }
 
-void DelayCall::Call(const engine::Object& owner, float delaySeconds, std::function<void()> callback) {
+void DelayCall::Call(engine::Component& owner, float delaySeconds, std::function<void()> callback) {
     if (!owner.IsAlive()) return;
-    Runner().StartRoutine(Run(delaySeconds, std::move(callback), engine::WeakRef<const engine::Object>(owner), true));
+    Schedule(owner, delaySeconds, std::move(callback));
 }
 
 DelayCallRunner& DelayCall::Runner() {
@@ -28,16 +27,13 @@ DelayCallRunner& DelayCall::Runner() {
     return runner;
 }
 
-engine::Routine DelayCall::Run(float delaySeconds, std::function<void()> callback,
-                               engine::WeakRef<const engine::Object> owner, bool owned) {
-    // The first check runs inside Call, so a delay of 0 or less runs before Call returns.
-    const double start = engine::Time::GameTimeExact();
-    while (engine::Time::GameTimeExact() < start + delaySeconds) {
-        if (owned && !owner) co_return;
-        co_await engine::NextFrame{};
+void DelayCall::Schedule(engine::Component& owner, float delaySeconds, std::function<void()> callback) {
+    if (!callback) return;
+    if (delaySeconds <= 0.0f) {
+        RunGuarded(callback);
+        return;
     }
-    if (owned && !owner) co_return;
-    if (callback) RunGuarded(callback);
+    owner.InvokeLater(delaySeconds, [callback = std::move(callback)] { RunGuarded(callback); });
 }
 
 void DelayCall::RunGuarded(const std::function<void()>& callback) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+class Owner : public engine::Component {};
+
 class DelayCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +102,18 @@ TEST_F(DelayCallTest, PendingCallSurvivesSceneLoad) {
     engine.Scenes().LoadScene("Gameplay");
     engine.StepSeconds(0.6f);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(DelayCallTest, AnOwnedCallRunsAtOnceWithNoDelayAndStillRunsWhileItsOwnerIsInactive) {
+    engine::GameObject& object = engine.CreateObject("Owner");
+    auto& owner = object.AddComponent<Owner>();
+    int runs = 0;
+    DelayCall::Call(owner, 0.0f, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    DelayCall::Call(owner, 0.5f, [&] { ++runs; });
+    object.SetActive(false);
+    engine.StepSeconds(0.6f);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(DelayCallTest, MissingCallbackIsIgnored) {
