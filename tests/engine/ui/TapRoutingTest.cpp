@@ -193,6 +193,8 @@ TEST_F(TapRoutingTest, FocusedFieldShowsACaretTakesBackspacesAndEndsOnItsKeys) {
     TapCentre();
     for (int i = 0; i < 3; ++i) events->PressKey(KeyCode::Backspace);
     EXPECT_EQ(field.Text(), "") << "backspace on an empty field does nothing";
+    // Its listener's record goes with this test: the edit ends here, not when the field is destroyed.
+    events->PressKey(KeyCode::Return);
 }
 
 }  // namespace
