@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
@@ -69,8 +70,19 @@ Selectable* EventSystem::SelectableAt(float x, float y) const {
 
 ScrollRect* EventSystem::ScrollViewAt(float x, float y) const {
     Graphic* hit = RaycastAt(x, y);
-    ScrollRect* scroll = hit ? hit->GetGameObject().GetComponentInParent<ScrollRect>() : nullptr;
-    return scroll && scroll->IsActiveAndEnabled() ? scroll : nullptr;
+    if (!hit) return nullptr;
+    if (ScrollRect* scroll = hit->GetGameObject().GetComponentInParent<ScrollRect>()) {
+        return scroll->IsActiveAndEnabled() ? scroll : nullptr;
+    }
+    // Between a list's cells the press lands on what lies behind the list: a list drawn over that
+    // graphic and under the point still takes it (the innermost, the last found, when lists nest).
+    const Vector2 world = ScreenToWorld(x, y);
+    ScrollRect* found = nullptr;
+    for (ScrollRect* scroll : hit->GetGameObject().GetComponentsInChildren<ScrollRect>()) {
+        const RectTransform* view = scroll->Viewport();
+        if (scroll->IsActiveAndEnabled() && view && view->WorldRect().Contains(world)) found = scroll;
+    }
+    return found;
 }
 
 float EventSystem::CanvasUnitsPerPixel(const Graphic& graphic) const {

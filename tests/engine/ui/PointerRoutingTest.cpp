@@ -182,5 +182,20 @@ TEST_F(PointerRoutingTest, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
     EXPECT_FLOAT_EQ(Scrolled(), Room());
 }
 
+// A list whose viewport draws nothing, on a panel: between its cells a press or the wheel lands on
+// the panel behind and still reaches the list; beside the list, the panel takes them.
+TEST_F(PointerRoutingTest, BetweenItsCellsTheListIsReachedThroughWhatLiesBehindIt) {
+    MakeList();
+    scroll->GetGameObject().GetComponent<Image>()->SetEnabled(false);
+    engine.FindAll<Canvas>().front()->GetGameObject().AddComponent<Image>();
+    const Vector2 gap = Centre();  // below the one button
+    ASSERT_EQ(events->ScrollViewAt(gap.x, gap.y), scroll);
+    EXPECT_EQ(events->ScrollViewAt(gap.x + 300, gap.y), nullptr);
+    events->Wheel(gap.x, gap.y, {0, -1});
+    EXPECT_FLOAT_EQ(Scrolled(), scroll->scrollSensitivity);
+    Drag(engine, *events, gap, gap - Vector2{0, 50}, 2);
+    EXPECT_NEAR(Scrolled(), scroll->scrollSensitivity + 50, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::uitest
