@@ -107,9 +107,15 @@ int GameRunner::Run() {
     engine::Input input(engine);
     engine::ScreenshotSchedule screenshots(Shots(options_));
     renderer.AddPass(std::make_unique<engine::UiRenderPass>(engine));
-    // Taps reach the UI's event system of whatever scene is loaded.
-    input.Tapped().Add([&engine](engine::Vector2 at) {
-        if (auto* events = engine::EventSystem::Current(engine)) events->Tap(at.x, at.y);
+    // The pointer and the keyboard reach the UI's event system of whatever scene is loaded.
+    input.Pointer().Add([&engine](const engine::PointerEvent& event) {
+        if (auto* events = engine::EventSystem::Current(engine)) events->Pointer(event);
+    });
+    input.Typed().Add([&engine](const std::string& text) {
+        if (auto* events = engine::EventSystem::Current(engine)) events->Type(text);
+    });
+    input.KeyPressed().Add([&engine](engine::KeyCode key) {
+        if (auto* events = engine::EventSystem::Current(engine)) events->PressKey(key);
     });
     engine.AddFrameHook(engine::FramePhase::EndOfFrame, [] { engine::PlayerPrefs::Save(); });
     if (setup_) setup_(engine, renderer);

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlSurface.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -89,12 +90,71 @@ int GameWindow::DisplayRate() const {
     return mode.refresh_rate;
 }
 
-void GameWindow::Tap(engine::Input& input, int x, int y) const {
+engine::Letterbox GameWindow::Box() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    const engine::Letterbox box(static_cast<float>(w), static_cast<float>(h), static_cast<float>(width_),
-                                static_cast<float>(height_));
-    if (const auto at = box.ToPicture(static_cast<float>(x), static_cast<float>(y))) input.Tap(at->x, at->y);
+    return {static_cast<float>(w), static_cast<float>(h), static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+// A press on the bars is no press; once pressed, the pointer follows to the picture's edge.
+void GameWindow::MouseButton(engine::Input& input, const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    const engine::Letterbox box = Box();
+    const auto x = static_cast<float>(button.x);
+    const auto y = static_cast<float>(button.y);
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        const auto at = box.ToPicture(x, y);
+        pointerDown_ = at.has_value();
+        if (at) input.PointerDown(at->x, at->y);
+    } else if (pointerDown_) {
+        pointerDown_ = false;
+        const engine::Vector2 at = box.ToPictureEdge(x, y);
+        input.PointerUp(at.x, at.y);
+    }
+}
+
+void GameWindow::MouseMotion(engine::Input& input, const SDL_MouseMotionEvent& motion) const {
+    if (!pointerDown_) return;
+    const engine::Vector2 at = Box().ToPictureEdge(static_cast<float>(motion.x), static_cast<float>(motion.y));
+    input.PointerMove(at.x, at.y);
+}
+
+void GameWindow::MouseWheel(engine::Input& input, const SDL_MouseWheelEvent& wheel) const {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const auto at = Box().ToPicture(static_cast<float>(x), static_cast<float>(y));
+    if (!at) return;
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    input.Wheel(at->x, at->y, engine::Vector2{wheel.preciseX, wheel.preciseY} * flip);
+}
+
+void GameWindow::Key(engine::Input& input, const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE: input.PressKey(engine::KeyCode::Backspace); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input.PressKey(engine::KeyCode::Return); break;
+        case SDLK_ESCAPE: input.PressKey(engine::KeyCode::Escape); break;
+        case SDLK_v:
+            if ((key.keysym.mod & KMOD_CTRL) != 0 && SDL_HasClipboardText()) {
+                char* pasted = SDL_GetClipboardText();
+                if (pasted) input.TypeText(pasted);
+                SDL_free(pasted);
+            }
+            break;
+        default: break;
+    }
+}
+
+// The keyboard's text comes only while a field is being edited, as a phone's keyboard shows.
+void GameWindow::FollowTextFocus(const engine::Engine& engine) {
+    const engine::EventSystem* events = engine::EventSystem::Current(engine);
+    const bool wanted = events && events->Focused();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
@@ -105,11 +165,28 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
                 engine.Quit();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) Tap(input, event.button.x, event.button.y);
+            case SDL_MOUSEBUTTONUP:
+                MouseButton(input, event.button);
+                break;
+            case SDL_MOUSEMOTION:
+                MouseMotion(input, event.motion);
+                break;
+            case SDL_MOUSEWHEEL:
+                MouseWheel(input, event.wheel);
+                break;
+            case SDL_TEXTINPUT:
+                input.TypeText(event.text.text);
+                break;
+            case SDL_KEYDOWN:
+                Key(input, event.key);
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    engine.SendApplicationFocus(false);
+                    if (pointerDown_) input.PointerCancel();
+                    pointerDown_ = false;
+                }
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SendApplicationPause(true);
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SendApplicationPause(false);
                 stale_ = true;  // resized, shown or uncovered
@@ -118,6 +195,7 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
                 break;
         }
     }
+    FollowTextFocus(engine);
 }
 
 void GameWindow::Present(const engine::SdlSurface& frame) {

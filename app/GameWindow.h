@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Letterbox.h"
+
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_MouseMotionEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -14,8 +20,10 @@ class SdlSurface;
 }  // namespace engine
 
 // The desktop window: shows the renderer's frame letterboxed in the window, sized to fit the
-// display's usable area; turns mouse clicks into taps in frame pixels (none on the bars), closing
-// into a quit, and focus and minimising into the application's focus and pause. A frame the same as
+// display's usable area; turns the mouse into pointer events in frame pixels (a press on the bars is
+// none; a drag that leaves the frame follows along its edge), the wheel into wheel turns, and the
+// keyboard's text and editing keys (Backspace, Return, Escape, Ctrl+V pasting) into typed text,
+// taken only while a text field is being edited; closing turns into a quit, and focus and minimising into the application's focus and pause. A frame the same as
 // the one shown is not presented again unless the window needs it.
 class GameWindow {
 public:
@@ -34,13 +42,19 @@ public:
 private:
     void Close();
     void FitToDisplay();
-    void Tap(engine::Input& input, int x, int y) const;
+    engine::Letterbox Box() const;
+    void MouseButton(engine::Input& input, const SDL_MouseButtonEvent& button);
+    void MouseMotion(engine::Input& input, const SDL_MouseMotionEvent& motion) const;
+    void MouseWheel(engine::Input& input, const SDL_MouseWheelEvent& wheel) const;
+    static void Key(engine::Input& input, const SDL_KeyboardEvent& key);
+    static void FollowTextFocus(const engine::Engine& engine);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     bool videoStarted_ = false;
+    bool pointerDown_ = false;
     bool stale_ = true;  // the window must be drawn again whatever the frame
     std::vector<unsigned char> shown_;
 };

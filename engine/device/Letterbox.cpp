@@ -25,6 +25,13 @@ std::optional<Vector2> Letterbox::ToPicture(float x, float y) const {
     return Vector2{(x - viewport_.x) / scale_, (y - viewport_.y) / scale_};
 }
 
+Vector2 Letterbox::ToPictureEdge(float x, float y) const {
+    if (scale_ <= 0) return {};
+    const float px = std::clamp((x - viewport_.x) / scale_, 0.0f, std::max(0.0f, viewport_.width / scale_ - 1.0f));
+    const float py = std::clamp((y - viewport_.y) / scale_, 0.0f, std::max(0.0f, viewport_.height / scale_ - 1.0f));
+    return {px, py};
+}
+
 Vector2 Letterbox::FitSize(float areaWidth, float areaHeight, float pictureWidth, float pictureHeight) {
     const float scale = std::min(1.0f, Scale(areaWidth, areaHeight, pictureWidth, pictureHeight));
     return {pictureWidth * scale, pictureHeight * scale};

@@ -17,6 +17,9 @@ public:
     const Rect& Viewport() const { return viewport_; }
     // The picture pixel under an area position; none on the bars.
     std::optional<Vector2> ToPicture(float x, float y) const;
+    // The picture pixel under an area position, or the nearest one on the picture's edge when the
+    // position is on a bar or outside (a drag that leaves the picture).
+    Vector2 ToPictureEdge(float x, float y) const;
     // The largest picture size of the same aspect inside the area, never larger than the picture.
     static Vector2 FitSize(float areaWidth, float areaHeight, float pictureWidth, float pictureHeight);
 

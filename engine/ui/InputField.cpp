@@ -17,7 +17,17 @@ void InputField::SetTextWithoutNotify(std::string text) {
 }
 
 void InputField::ShowText() const {
-    if (textComponent) textComponent->SetText(text_);
+    if (textComponent) textComponent->SetText(focused_ ? text_ + CARET : text_);
+}
+
+void InputField::Changed() {
+    ShowText();
+    onValueChanged_.Invoke(text_);
+}
+
+void InputField::Focus() {
+    focused_ = IsInteractable();
+    ShowText();
 }
 
 char32_t InputField::Filtered(char32_t added) const {
@@ -32,18 +42,27 @@ char32_t InputField::Filtered(char32_t added) const {
 void InputField::Type(const std::string& typed) {
     if (!focused_) return;
     for (char32_t c : Utf8::Decode(typed)) {
+        if (c < 0x20 || c == 0x7F) continue;
         if (characterLimit > 0 && static_cast<int>(Utf8::Decode(text_).size()) >= characterLimit) break;
         const char32_t accepted = Filtered(c);
         if (accepted == U'\0') continue;
         text_ += Utf8::Encode(accepted);
-        ShowText();
-        onValueChanged_.Invoke(text_);
+        Changed();
     }
+}
+
+void InputField::Backspace() {
+    if (!focused_ || text_.empty()) return;
+    std::u32string characters = Utf8::Decode(text_);
+    characters.pop_back();
+    text_ = Utf8::Encode(characters);
+    Changed();
 }
 
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    ShowText();
     onEndEdit_.Invoke(text_);
 }
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,7 +14,9 @@
 
 #include "ads/front/Advertisements.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/PngFile.h"
+#include "foundation/save/PlayerPrefsData.h"
 #include "platform/events/EventLog.h"
 #include "tests/e2e/SpawnedProgram.h"
 #include "tests/e2e/VirtualDisplay.h"
@@ -74,12 +78,17 @@ struct TapsToPlay {
     std::optional<engine::Vector2> play;
 };
 
+// Each run in this process starts with the toolkit's and the ad front's singletons anew.
+void ResetToolkit() {
+    Advertisements::Reset();
+    NqToolKit::NqFirebase::Reset();
+    NqToolKit::NqCommon::Reset();
+    NqToolKit::NqCommonConst::Reset();
+}
+
 TapsToPlay PlayedHeadless(const fs::path& data) {
     engine::Log::SetEchoToStderr(false);
-    NqToolKit::NqCommon::Reset();
-    NqToolKit::NqFirebase::Reset();
-    NqToolKit::NqCommonConst::Reset();
-    Advertisements::Reset();
+    ResetToolkit();
     TempFolder save;
     TapsToPlay taps;
     {
@@ -94,10 +103,89 @@ TapsToPlay PlayedHeadless(const fs::path& data) {
             if (const auto play = player.Finder().Find("PLAY")) taps.play = play->at;
         }
     }
-    Advertisements::Reset();
-    NqToolKit::NqFirebase::Reset();
-    NqToolKit::NqCommon::Reset();
+    ResetToolkit();
     return taps;
+}
+
+// The run of the window test below played headless first, on the same data and save: the taps to
+// replay, and where each of the window's own gestures goes, after how many of them.
+struct GestureRun {
+    std::vector<route::RoutePlayer::SeenTap> taps;
+    std::size_t beforeDrag = 0;
+    std::size_t beforeTyping = 0;
+    std::size_t beforeWheel = 0;
+    engine::Vector2 grid;   // a cell of the wardrobe
+    engine::Vector2 field;  // the profile's name
+    engine::Vector2 list;   // a card of the series list
+    std::string problem;
+};
+
+// A player past the first-run battle on the third PK day: the home offers the makeover.
+void PrepareSave(const fs::path& data, const fs::path& save) {
+    engine::Log::SetEchoToStderr(false);
+    ResetToolkit();
+    {
+        route::HeadlessGame game({data, save, 7, true});
+        PlayerPrefsData::SetTutorialBattleFinished(true);
+        PlayerPrefsData::SetPK_DayNo(3);
+        engine::PlayerPrefs::Save();
+    }
+    ResetToolkit();
+}
+
+bool PlayGestureRoute(route::RoutePlayer& player, GestureRun& run) {
+    if (route::PlayRoute(player, route::GameRoute::ToHome({})) != 0) return false;
+    // The makeover's first-run spotlights on the home, each leaving one thing to tap.
+    const auto spotlit = [&player] {
+        return player.Finder().Tappable().size() == 1 && !player.Tappable("PLAY") && !player.Tappable("Makeover");
+    };
+    for (int spotlight = 0; spotlight < 4 && spotlit(); ++spotlight) {
+        if (!player.Tap(player.Finder().Tappable().front().Shown())) return false;
+        player.Wait(1.0f);
+    }
+    if (!player.Tap("Makeover") || !player.ReachScene("SelfCare", 10.0f)) return false;
+    player.Wait(1.5f);
+    const auto cell = player.Finder().Find("Try");
+    if (!cell) return false;
+    run.beforeDrag = player.Seen().size();
+    run.grid = cell->at;
+    if (!player.Tap("Home") || !player.ReachScene("Main", 10.0f)) return false;
+    player.Wait(2.0f);
+    if (!player.Tap("Me")) return false;
+    player.Wait(1.0f);
+    const auto field = player.Finder().FindIf([](const route::TapTarget& t) { return t.name == "NameField"; });
+    if (!field) return false;
+    run.beforeTyping = player.Seen().size();
+    run.field = field->at;
+    if (!player.Tap("X")) return false;
+    player.Wait(1.0f);
+    if (!player.Tap("Series")) return false;
+    player.Wait(1.0f);
+    const auto card = player.Finder().FindIf([](const route::TapTarget& t) { return t.name == "PlayButton" || t.name == "UnlockButton"; });
+    if (!card) return false;
+    run.beforeWheel = player.Seen().size();
+    run.list = card->at;
+    return true;
+}
+
+GestureRun PlayedForGestures(const fs::path& data, const fs::path& save) {
+    engine::Log::SetEchoToStderr(false);
+    ResetToolkit();
+    GestureRun run;
+    {
+        route::HeadlessGame game({data, save, 7, true});
+        std::ostringstream printed;
+        route::RoutePlayer player(game.Engine(), printed, &game.Renderer());
+        player.AnswerAdScreens(true);
+        player.RecordTaps(true);
+        game.Start();
+        if (!PlayGestureRoute(player, run)) {
+            run.problem = player.Problem() + "; tappable: " + player.Finder().Describe() + "\n" + printed.str();
+        }
+        run.taps = player.Seen();
+    }
+    ResetToolkit();
+    return run;
 }
 
 // The window as the display shows it.
@@ -122,81 +210,212 @@ public:
         }
         return same * 10 >= static_cast<int>(seen.row.size()) * 9;
     }
-    bool Click(const engine::Vector2& at) const {
-        return display_.Run("xdotool mousemove --window " + id_ + " " + std::to_string(static_cast<int>(at.x)) + " " +
-                            std::to_string(static_cast<int>(at.y)) + " click 1");
+    bool Click(const engine::Vector2& at) const { return display_.Run("xdotool " + MoveTo(at) + " click 1"); }
+    // A finger's stroke: pressed at `from`, moved to `to` in small steps, lifted there.
+    bool Drag(const engine::Vector2& from, const engine::Vector2& to) const {
+        std::string command = "xdotool " + MoveTo(from) + " mousedown 1";
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i) {
+            command += " sleep 0.02 " + MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / kSteps));
+        }
+        return display_.Run(command + " mouseup 1");
     }
+    // Wheel notches toward the player (button 5) over the point.
+    bool WheelDown(const engine::Vector2& at, int notches) const {
+        return display_.Run("xdotool " + MoveTo(at) + " click --repeat " + std::to_string(notches) + " --delay 50 5");
+    }
+    // Keyboard text and named keys go to the window under the pointer.
+    bool Type(const std::string& text) const { return display_.Run("xdotool type --delay 60 '" + text + "'"); }
+    bool Key(const std::string& name) const { return display_.Run("xdotool key " + name); }
 
 private:
+    std::string MoveTo(const engine::Vector2& at) const {
+        return "mousemove --window " + id_ + " " + std::to_string(static_cast<int>(at.x)) + " " +
+               std::to_string(static_cast<int>(at.y));
+    }
     const VirtualDisplay& display_;
     std::string id_;
     fs::path dump_;
 };
 
-// The game in a window on a virtual display: the mouse clicks the home's play button where it is
-// drawn, and the battle comes on screen.
-TEST(WindowTest, ClickingPlayWhereItIsDrawnOpensTheBattle) {
-    if (!VirtualDisplay::ToolsInstalled()) {
-        GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed (scripts/setup.sh installs them): the window is not tested";
+// The shipped data in a folder of its own, with the internet probe on a local web server, so the
+// run is online and sends nothing out.
+void CopyShippedData(const fs::path& to, const engine::LoopbackHttpServer& web) {
+    fs::copy(VESTIQUE_SOURCE_DIR "/data", to, fs::copy_options::recursive);
+    std::ofstream(to / "ConnectionConfigData.json", std::ios::trunc)
+        << R"({"DomainsCheckInternet": [")" << web.Url("/probe") << R"("]})";
+}
+
+// The game in its window on the display.
+std::unique_ptr<SpawnedProgram> StartWindow(const VirtualDisplay& display, const fs::path& data, const fs::path& save,
+                                            const fs::path& scratch) {
+    return std::make_unique<SpawnedProgram>(
+        std::vector<std::string>{kProgram.string(), "--data", data.string(), "--save", save.string(), "--seconds", "300"},
+        // The display's client libraries (D-Bus, the X driver) keep allocations to their end; under
+        // the sanitizers the window run leaves leak checking to the headless ones.
+        std::vector<std::string>{"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+        scratch / "game.txt");
+}
+
+// The window has the game's title; the pointer moves within it, in frame pixels.
+std::string WindowId(const VirtualDisplay& display, const fs::path& scratch) {
+    const fs::path window = scratch / "window.txt";
+    if (!display.Run("xdotool search --sync --name '^Vestique$' > " + window.string())) return "";
+    const std::string id = ReadAll(window);
+    return id.substr(0, id.find('\n'));
+}
+
+// Each recorded tap, clicked once the window shows what the headless run showed across it.
+::testing::AssertionResult Replay(const WindowView& view, SpawnedProgram& game, const fs::path& scratch,
+                                  const std::vector<route::RoutePlayer::SeenTap>& taps, std::size_t from,
+                                  std::size_t to) {
+    for (std::size_t i = from; i < to && i < taps.size(); ++i) {
+        if (!WaitFor([&] { return view.Shows(taps[i]) || game.Ended(); }, kHomeWait) || game.Ended()) {
+            return ::testing::AssertionFailure() << "the window never showed " << taps[i].what << "\n"
+                                                 << ReadAll(scratch / "game.txt");
+        }
+        if (!view.Click(taps[i].at)) return ::testing::AssertionFailure() << "could not click " << taps[i].what;
     }
-    if (!fs::exists(kProgram)) GTEST_SKIP() << "the program is not built";
+    return ::testing::AssertionSuccess();
+}
+
+// How many pixels of a column of the picture differ between two grabs.
+int ChangedAlong(const engine::Texture2D& before, const engine::Texture2D& after, int x, int top, int bottom) {
+    int changed = 0;
+    for (int y = top; y < bottom; ++y) changed += (before.GetPixel32(x, y) | 0xFF) != (after.GetPixel32(x, y) | 0xFF);
+    return changed;
+}
+
+// The game in its window on a virtual display, over a copy of the shipped data.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!VirtualDisplay::ToolsInstalled()) {
+            GTEST_SKIP() << "Xvfb, xdotool or xwd is not installed (scripts/setup.sh installs them): the window is not tested";
+        }
+        if (!fs::exists(kProgram)) GTEST_SKIP() << "the program is not built";
+        web = std::make_unique<engine::LoopbackHttpServer>(
+            std::map<std::string, engine::LoopbackHttpServer::Answer>{{"/probe", {200, "<html>ok</html>"}}});
+        CopyShippedData(data.Path(), *web);
+    }
+    // Starts the game's window on the save folder.
+    ::testing::AssertionResult Open() {
+        display = std::make_unique<VirtualDisplay>(scratch.Path());
+        if (!display->Running()) return ::testing::AssertionFailure() << "Xvfb did not start; see " << scratch.Path();
+        game = StartWindow(*display, data.Path(), save.Path(), scratch.Path());
+        if (!game->Started()) return ::testing::AssertionFailure() << "the game did not start";
+        view = std::make_unique<WindowView>(*display, WindowId(*display, scratch.Path()), scratch.Path());
+        return ::testing::AssertionSuccess();
+    }
+    std::string Output() const { return ReadAll(scratch / "game.txt"); }
+
     TempFolder data;
     TempFolder save;
     TempFolder scratch;
-    // The shipped data, with the internet probe on a local web server, so the run is online and
-    // sends nothing out.
-    const engine::LoopbackHttpServer web({{"/probe", {200, "<html>ok</html>"}}});
-    fs::copy(VESTIQUE_SOURCE_DIR "/data", data.Path(), fs::copy_options::recursive);
-    std::ofstream(data / "ConnectionConfigData.json", std::ios::trunc)
-        << R"({"DomainsCheckInternet": [")" << web.Url("/probe") << R"("]})";
+    std::unique_ptr<engine::LoopbackHttpServer> web;
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<SpawnedProgram> game;
+    std::unique_ptr<WindowView> view;
+};
+
+// The game in a window on a virtual display: the mouse clicks the home's play button where it is
+// drawn, and the battle comes on screen.
+TEST_F(WindowTest, ClickingPlayWhereItIsDrawnOpensTheBattle) {
     // Headless on the shipped data, whose probe is answered online as the local server answers here.
     const TapsToPlay taps = PlayedHeadless(VESTIQUE_SOURCE_DIR "/data");
     ASSERT_TRUE(taps.play) << "no PLAY button on the headless home";
-
-    const VirtualDisplay display(scratch.Path());
-    ASSERT_TRUE(display.Running()) << "Xvfb did not start; see " << scratch.Path();
-    SpawnedProgram game({kProgram.string(), "--data", data.Path().string(), "--save", save.Path().string(), "--seconds",
-                         "300"},
-                        // The display's client libraries (D-Bus, the X driver) keep allocations to their
-                        // end; under the sanitizers the window run leaves leak checking to the headless ones.
-                        {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
-                        scratch / "game.txt");
-    ASSERT_TRUE(game.Started());
-    // The window has the game's title; the pointer moves within it, in frame pixels.
-    const fs::path window = scratch / "window.txt";
-    ASSERT_TRUE(display.Run("xdotool search --sync --name '^Vestique$' > " + window.string()));
-    std::string id = ReadAll(window);
-    const WindowView view(display, id.substr(0, id.find('\n')), scratch.Path());
+    ASSERT_TRUE(Open());
     // Each answer the networks' screens wait for, clicked once the window shows it.
-    for (const auto& seen : taps.before) {
-        ASSERT_TRUE(WaitFor([&] { return view.Shows(seen) || game.Ended(); }, kHomeWait) && !game.Ended())
-            << "the window never showed " << seen.what << "\n" << ReadAll(scratch / "game.txt");
-        ASSERT_TRUE(view.Click(seen.at));
-    }
-    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_view") || game.Ended(); }, kHomeWait) &&
-                !game.Ended())
-        << ReadAll(scratch / "game.txt");
+    ASSERT_TRUE(Replay(*view, *game, scratch.Path(), taps.before, 0, taps.before.size()));
+    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_view") || game->Ended(); }, kHomeWait) &&
+                !game->Ended())
+        << Output();
     std::this_thread::sleep_for(kSettle);
     EXPECT_FALSE(Logged(save.Path(), "home_battle"));
-    ASSERT_TRUE(view.Click(*taps.play));
+    ASSERT_TRUE(view->Click(*taps.play));
     ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_battle"); }, kBattleWait))
-        << "the click did not reach the play button\n" << ReadAll(scratch / "game.txt");
+        << "the click did not reach the play button\n" << Output();
     // The first battle's picker points its tutorial hand at a choice: both dolls are on the stage.
-    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "tutorial_progress", {{"tutorial_step", 3}}) || game.Ended(); },
+    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "tutorial_progress", {{"tutorial_step", 3}}) || game->Ended(); },
                         kBattleWait) &&
-                !game.Ended())
-        << "the battle's picker did not come\n" << ReadAll(scratch / "game.txt");
+                !game->Ended())
+        << "the battle's picker did not come\n" << Output();
     EXPECT_TRUE(Logged(save.Path(), "level_start", {{"level_mode", "PK"}}));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    const auto picture = view.Grab();
+    const auto picture = view->Grab();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 540);
     EXPECT_EQ(picture->Height(), 960);
     fs::create_directories(kArtifacts);
     EXPECT_TRUE(engine::PngFile::Write((kArtifacts / "window_battle.png").string(), *picture));
-    EXPECT_EQ(game.Stop(SIGTERM), 0) << ReadAll(scratch / "game.txt");
+    EXPECT_EQ(game->Stop(SIGTERM), 0) << Output();
 }
 
+// A player's hands on the window: a finger's stroke scrolls the wardrobe, the wheel the series
+// list, and the keyboard types the profile's name (with a slip taken back) and ends it with Return.
+TEST_F(WindowTest, TheWardrobeDragsTheSeriesListWheelsAndTheNameTakesTyping) {
+    TempFolder prepared;
+    TempFolder headlessSave;
+    // The ad front's debug mode shows no ad, so no interstitial comes between the gestures however
+    // long the window takes over them.
+    std::string ads = ReadAll(data / "AdSettingsData.json");
+    const std::size_t debug = ads.find("\"debugMode\": false");
+    ASSERT_NE(debug, std::string::npos);
+    ads.replace(debug, std::string("\"debugMode\": false").size(), "\"debugMode\": true");
+    std::ofstream(data / "AdSettingsData.json", std::ios::trunc) << ads;
+    PrepareSave(data.Path(), prepared.Path());
+    fs::copy(prepared.Path(), headlessSave.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(prepared.Path(), save.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const GestureRun run = PlayedForGestures(data.Path(), headlessSave.Path());
+    ASSERT_TRUE(run.problem.empty()) << run.problem;
+
+    ASSERT_TRUE(Open());
+    const auto settled = [this] {
+        std::this_thread::sleep_for(kSettle);
+        return view->Grab();
+    };
+
+    // The wardrobe: a stroke up its grid brings the next rows in.
+    ASSERT_TRUE(Replay(*view, *game, scratch.Path(), run.taps, 0, run.beforeDrag));
+    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "level_start", {{"level_mode", "Makeover"}}); }, kHomeWait))
+        << Output();
+    fs::create_directories(kArtifacts);
+    const auto gridBefore = settled();
+    ASSERT_TRUE(view->Drag(run.grid, run.grid - engine::Vector2{0, 150}));
+    const auto gridAfter = settled();
+    ASSERT_TRUE(gridBefore && gridAfter);
+    const int x = static_cast<int>(run.grid.x);
+    const int y = static_cast<int>(run.grid.y);
+    EXPECT_GT(ChangedAlong(*gridBefore, *gridAfter, x, y - 60, y + 40), 10) << "the grid did not move";
+    EXPECT_TRUE(engine::PngFile::Write((kArtifacts / "window_wardrobe_dragged.png").string(), *gridAfter));
+
+    // The profile's name, typed.
+    ASSERT_TRUE(Replay(*view, *game, scratch.Path(), run.taps, run.beforeDrag, run.beforeTyping));
+    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_info"); }, kHomeWait)) << Output();
+    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(view->Click(run.field));
+    ASSERT_TRUE(view->Type("Zo\xC3\xABx"));
+    ASSERT_TRUE(view->Key("BackSpace"));
+    ASSERT_TRUE(view->Type("7"));
+    ASSERT_TRUE(view->Key("Return"));
+    ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "profile_change_name") || game->Ended(); }, kHomeWait) &&
+                !game->Ended())
+        << "the typed name did not end its edit\n" << Output();
+    EXPECT_NE(Output().find("Zo\xC3\xAB" "7\n"), std::string::npos) << Output();
+
+    // The series list, wheeled.
+    ASSERT_TRUE(Replay(*view, *game, scratch.Path(), run.taps, run.beforeTyping, run.beforeWheel));
+    const auto listBefore = settled();
+    ASSERT_TRUE(view->WheelDown(run.list, 3));
+    const auto listAfter = settled();
+    ASSERT_TRUE(listBefore && listAfter);
+    EXPECT_GT(ChangedAlong(*listBefore, *listAfter, static_cast<int>(run.list.x), static_cast<int>(run.list.y) - 100,
+                           static_cast<int>(run.list.y) + 100),
+              10)
+        << "the list did not move";
+    EXPECT_TRUE(engine::PngFile::Write((kArtifacts / "window_series_wheeled.png").string(), *listAfter));
+    EXPECT_EQ(game->Stop(SIGTERM), 0) << Output();
+}
 }  // namespace
 }  // namespace vestique_test

@@ -13,12 +13,15 @@
 #include "battle/progression/PopupUnlockNewTheme.h"
 #include "battle/progression/ProgressRatio.h"
 #include "battle/progression/PupupUnlockRank.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "tests/battle/scenes/GameplaySceneRig.h"
+#include "tests/support/PointerGestures.h"
 
 namespace {
 
@@ -263,6 +266,18 @@ TEST_F(RewardChainTest, TheLadderScrollsByRankAndTheBoardShowsPlacesBeyondFiveHu
     ladder.Show(true);
     rig.Step(0.15f);
     EXPECT_EQ(ladder.content->Children().size(), ladder.Ranks().size());
+    // Once its own scroll is over, a finger moves it, and it springs back inside its ends.
+    rig.Step(2.0f);
+    engine::ScrollRect& scroll = *ladder.scrollRect;
+    engine::EventSystem* events = engine::EventSystem::Current(rig.engine);
+    ASSERT_NE(events, nullptr);
+    const float before = scroll.VerticalNormalizedPosition();
+    const engine::Vector2 centre = vestique_test::ScreenCentre(scroll);
+    // The finger goes down the ladder: the rungs above come into view.
+    vestique_test::Drag(rig.engine, *events, centre - engine::Vector2{0, 200}, centre + engine::Vector2{0, 200}, 6);
+    vestique_test::StepUntilSettled(rig.engine, scroll);
+    EXPECT_GT(scroll.VerticalNormalizedPosition(), before);
+    EXPECT_LE(scroll.VerticalNormalizedPosition(), 1.0f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/CutoutOverlay.h"
@@ -147,6 +149,52 @@ TEST_F(TapRoutingTest, TappedFieldTakesFilteredTextAndEndsItsEditWhenTheTapGoesE
     events->Tap(10, 10);
     EXPECT_EQ(ended, "Anée1");
     EXPECT_FALSE(field.IsFocused());
+}
+
+// Backspace takes whole characters however many bytes they have; the caret shows only while the
+// field is being edited; Return, Escape and the field going away each end the edit once.
+TEST_F(TapRoutingTest, FocusedFieldShowsACaretTakesBackspacesAndEndsOnItsKeys) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    RectTransform& fieldRect = MakeRect("Name", canvas.GetTransform(), {}, {400, 100});
+    fieldRect.GetGameObject().AddComponent<Image>();
+    auto& field = fieldRect.GetGameObject().AddComponent<InputField>();
+    auto& shown = MakeRect("Text", fieldRect).GetGameObject().AddComponent<Label>();
+    shown.raycastTarget = false;
+    field.textComponent = &shown;
+    std::vector<std::string> ended;
+    field.OnEndEdit().Add([&ended](const std::string& text) { ended.push_back(text); });
+
+    // No key: the field is hidden mid-edit.
+    const std::optional<KeyCode> endings[] = {KeyCode::Return, KeyCode::Escape, std::nullopt};
+    for (const std::optional<KeyCode>& ending : endings) {
+        ended.clear();
+        field.SetTextWithoutNotify("");
+        TapCentre();
+        ASSERT_EQ(events->Focused(), &field);
+        events->Type("a\nЖ\xF0\x9F\x98\x80");
+        EXPECT_EQ(shown.Text(), "aЖ\xF0\x9F\x98\x80|") << "no line break in a one-line field";
+        events->PressKey(KeyCode::Backspace);
+        EXPECT_EQ(field.Text(), "aЖ") << "the 4-byte character goes whole";
+        if (ending) {
+            events->PressKey(*ending);
+        } else {
+            fieldRect.GetGameObject().SetActive(false);
+        }
+        EXPECT_EQ(ended, std::vector<std::string>{"aЖ"});
+        EXPECT_EQ(events->Focused(), nullptr);
+        EXPECT_EQ(shown.Text(), "aЖ") << "no caret once the edit is over";
+        events->Type("b");
+        events->PressKey(KeyCode::Return);
+        EXPECT_EQ(field.Text(), "aЖ");
+        EXPECT_EQ(ended.size(), 1u);
+        fieldRect.GetGameObject().SetActive(true);
+    }
+    field.SetTextWithoutNotify("");
+    TapCentre();
+    for (int i = 0; i < 3; ++i) events->PressKey(KeyCode::Backspace);
+    EXPECT_EQ(field.Text(), "") << "backspace on an empty field does nothing";
+    // Its listener's record goes with this test: the edit ends here, not when the field is destroyed.
+    events->PressKey(KeyCode::Return);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <filesystem>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/save/ResourcesManager.h"
 #include "home/makeover/DollZoomers.h"
 #include "home/makeover/GamePlayUI.h"
@@ -10,6 +13,7 @@
 #include "home/makeover/PopupScreenShot.h"
 #include "home/makeover/TabSwitcher.h"
 #include "tests/home/makeover/MakeoverBed.h"
+#include "tests/support/PointerGestures.h"
 
 namespace {
 
@@ -71,6 +75,50 @@ TEST_F(MakeoverSceneTest, GridsRecycleTheirCellsOverTheWholeWardrobe) {
         }
     }
     EXPECT_EQ(shown, shipped);
+}
+
+// A finger drags the dress grid row by row to its end, where the last dress is tried on.
+TEST_F(MakeoverSceneTest, DraggingTheWardrobeBringsItsLastItemToTryOn) {
+    EnterMakeover();
+    engine::EventSystem& events = *engine::EventSystem::Current(engine);
+    const auto& grid = *Controller().gridAdapters[0].Get();
+    auto& scroll = *grid.GetGameObject().GetComponent<engine::ScrollRect>();
+    std::string last;
+    for (const DollSkin& item : AssetsManager::Instance().dressSkins) last = item.isHiddenAll ? last : item.armor;
+    ASSERT_EQ(Cell(last), nullptr) << "the last dress starts out of view";
+    const engine::Vector2 centre = vestique_test::ScreenCentre(scroll);
+    const engine::Rect view = dynamic_cast<const engine::RectTransform&>(scroll.GetTransform()).WorldRect();
+    const engine::Vector2 stroke{0, view.height * 0.4f};
+    int strokes = 0;
+    for (; strokes < 30 && scroll.VerticalNormalizedPosition() > 0.0f; ++strokes) {
+        vestique_test::Drag(engine, events, centre + stroke, centre - stroke, 4);
+        vestique_test::StepUntilSettled(engine, scroll);
+    }
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f) << "at rest at the grid's end";
+    EXPECT_LT(static_cast<int>(engine.FindAll<ItemInventoryPrefab>(true).size()), grid.ItemsCount())
+        << "the cells were recycled on the way";
+    ItemInventoryPrefab* cell = Cell(last);
+    ASSERT_NE(cell, nullptr);
+    const engine::Vector2 tryAt = vestique_test::ScreenCentre(*cell->tryButton);
+    EXPECT_EQ(events.Tap(tryAt.x, tryAt.y), &cell->tryButton->GetGameObject());
+    EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, last);
+    EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), last);
+}
+
+// Starting a drag on a cell's button scrolls the grid and leaves the button alone.
+TEST_F(MakeoverSceneTest, APressThatBecomesADragDoesNotPressTheCellUnderIt) {
+    EnterMakeover();
+    engine::EventSystem& events = *engine::EventSystem::Current(engine);
+    auto& scroll = *Controller().gridAdapters[0]->GetGameObject().GetComponent<engine::ScrollRect>();
+    ItemInventoryPrefab* cell = Cell("Dress/Dress02");
+    ASSERT_NE(cell, nullptr);
+    const std::string before = Controller().mixAndMatchDoll->dressSkin;
+    const std::string triedBefore = Controller().GetTryOnId().at(E::Dress);
+    const engine::Vector2 at = vestique_test::ScreenCentre(*cell->tryButton);
+    vestique_test::Drag(engine, events, at, at - engine::Vector2{0, 40}, 4);
+    EXPECT_LT(scroll.VerticalNormalizedPosition(), 1.0f) << "the grid moved";
+    EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, before) << "the try button did not fire";
+    EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), triedBefore);
 }
 
 TEST_F(MakeoverSceneTest, TryOnMapFollowsTheClashTable) {

@@ -6,7 +6,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/save/PlayerPrefsData.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/home/HomeBed.h"
+#include "tests/support/PointerGestures.h"
 
 namespace {
 
@@ -85,6 +87,29 @@ TEST_F(PopupProfileTest, EndingTheEditSavesOnlyAChangedName) {
     EXPECT_EQ(Count("profile_change_name"), 1);
     DataManager::ResetInstance();
     EXPECT_EQ(DataManager::Instance().UserData.PlayerName(), "Mila");
+}
+
+// As the player types it: a tap on the field, keys with a slip taken back, Return.
+TEST_F(PopupProfileTest, ANameTypedThroughTheKeyboardIsSavedOnReturn) {
+    PopupProfile& popup = Open();
+    engine.StepSeconds(1.5f);  // the home's loading overlay lifts
+    engine::EventSystem* events = engine::EventSystem::Current(engine);
+    ASSERT_NE(events, nullptr);
+    const engine::Vector2 at = vestique_test::ScreenCentre(*popup.inputField);
+    EXPECT_EQ(events->Tap(at.x, at.y), &popup.inputField->GetGameObject());
+    ASSERT_EQ(events->Focused(), popup.inputField.Get());
+    for (int i = 0; i < 3; ++i) events->PressKey(engine::KeyCode::Backspace);
+    EXPECT_EQ(popup.inputField->Text(), "");
+    events->Type("Zoëx");
+    events->PressKey(engine::KeyCode::Backspace);
+    events->Type("美羽 7");
+    EXPECT_EQ(popup.inputField->Text(), "Zoë美羽7");
+    EXPECT_EQ(Count("profile_change_name"), 0) << "nothing is saved while typing";
+    events->PressKey(engine::KeyCode::Return);
+    EXPECT_EQ(events->Focused(), nullptr);
+    EXPECT_EQ(Count("profile_change_name"), 1);
+    DataManager::ResetInstance();
+    EXPECT_EQ(DataManager::Instance().UserData.PlayerName(), "Zoë美羽7");
 }
 
 TEST_F(PopupProfileTest, MusicSwitchLogsItsNewValueAndSilencesAtOnce) {

@@ -3,10 +3,14 @@
 #include "battle/progression/SeriesPKListAdapter.h"
 #include "battle/progression/SeriesPrefab.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "home/screen/Tutorial.h"
 #include "tests/home/HomeBed.h"
+#include "tests/support/PointerGestures.h"
 
 namespace {
 
@@ -64,6 +68,41 @@ TEST_F(SeriesPickerTest, EachCardOffersExactlyOneWay) {
     for (const Case& c : cases) EXPECT_EQ(Offered(Card(c.series)), c.offer) << c.series;
     EXPECT_EQ(Card("InLove").price->Text(), "50 <sprite name=star>");
     EXPECT_FALSE(Card("Daily").price->GetGameObject().ActiveSelf());
+}
+
+// A hard flick up the list: it glides to its end, runs past it by less than the list's height, and
+// comes to rest exactly at its end with the last series in view, its cards recycled on the way.
+TEST_F(SeriesPickerTest, AFlungListSettlesInsideItsElasticEnd) {
+    PopupSeriesPK& picker = Open();
+    engine.StepSeconds(1.5f);  // the home's loading overlay lifts
+    engine::EventSystem& events = *engine::EventSystem::Current(engine);
+    auto& list = Find<SeriesPKListAdapter>("FreeTab");
+    auto& scroll = Find<engine::ScrollRect>("FreeTab");
+    const engine::Rect view = dynamic_cast<const engine::RectTransform&>(scroll.GetTransform()).WorldRect();
+    const engine::Vector2 centre = vestique_test::ScreenCentre(scroll);
+    const engine::Vector2 stroke{0, view.height * 0.45f};
+    const auto pastEnd = [&scroll] { return scroll.ContentBounds().y - scroll.ViewBounds().y; };
+    float overshoot = 0;
+    for (int flick = 0; flick < 10 && scroll.VerticalNormalizedPosition() > 0.0f; ++flick) {
+        vestique_test::Drag(engine, events, centre + stroke, centre - stroke, 2);
+        for (int frame = 0; frame < 600 && scroll.velocity != engine::Vector2{}; ++frame) {
+            engine.Step(1.0f / 60);
+            overshoot = std::max(overshoot, pastEnd());
+        }
+        vestique_test::StepUntilSettled(engine, scroll);
+    }
+    EXPECT_GT(overshoot, 0.0f) << "the flick ran past the end";
+    EXPECT_LT(overshoot, scroll.ViewBounds().height);
+    EXPECT_FLOAT_EQ(pastEnd(), 0.0f);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
+    const int count = list.ItemsCount();
+    EXPECT_EQ(count, static_cast<int>(AssetsManager::Instance().seriesDataFree.size()));
+    ASSERT_NE(list.HolderOfItem(count - 1), nullptr);
+    EXPECT_LT(static_cast<int>(picker.freeContent->Children().size()), count) << "its cards were recycled";
+    // Back to the top by the wheel.
+    events.Wheel(centre.x, centre.y, {0, 100});
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
+    EXPECT_NE(list.HolderOfItem(0), nullptr);
 }
 
 TEST_F(SeriesPickerTest, UnlockingChecksTheBalanceAtTheTap) {
