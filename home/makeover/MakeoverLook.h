@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "foundation/app/scenes/CounterWidgets.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SceneUi.h"
 
@@ -41,6 +42,8 @@ struct MakeoverLook {
     static constexpr Box GiftBox{{440, 860}, {150, 120}};
     static constexpr Box PhotoBox{{440, 690}, {150, 120}};
     static constexpr Box ResetBox{{-440, 690}, {150, 120}};
+    // The coin balance, between the home and coin-pack buttons.
+    static constexpr CounterWidgets::Look Coins{{{0, 860}, {320, 100}}, {0.55f, 0.2f, 0.45f}, Coin, {1, 1, 1}};
 
     // The wardrobe panel: top-level tabs, slot tabs, then the page area; the bottom strip (below
     // y -760) stays free for the banner ad, which the makeover keeps on.
