@@ -34,20 +34,23 @@ Pieces Bar(const std::string& name, const std::string& picture, engine::Transfor
     return pieces;
 }
 
-}  // namespace
-
-CoinGroup& CounterWidgets::Coins(engine::Transform& parent, const Look& look) {
-    const Pieces pieces = Bar("CoinGroup", "Coin", parent, look);
-    auto& counter = pieces.root->GetGameObject().AddComponent<CoinGroup>();
-    counter.txtCoin = pieces.text;
+// The counter on its bar, shown from its label and pulsing its picture.
+template <typename Counter>
+Counter& Place(const std::string& name, const std::string& picture, engine::Transform& parent,
+               const CounterWidgets::Look& look, engine::WeakRef<engine::Label> Counter::*label) {
+    const Pieces pieces = Bar(name, picture, parent, look);
+    auto& counter = pieces.root->GetGameObject().AddComponent<Counter>();
+    counter.*label = pieces.text;
     counter.icon = pieces.icon;
     return counter;
 }
 
+}  // namespace
+
+CoinGroup& CounterWidgets::Coins(engine::Transform& parent, const Look& look) {
+    return Place<CoinGroup>("CoinGroup", "Coin", parent, look, &CoinGroup::txtCoin);
+}
+
 StarGroup& CounterWidgets::Stars(engine::Transform& parent, const Look& look) {
-    const Pieces pieces = Bar("StarGroup", "Star", parent, look);
-    auto& counter = pieces.root->GetGameObject().AddComponent<StarGroup>();
-    counter.txtStar = pieces.text;
-    counter.icon = pieces.icon;
-    return counter;
+    return Place<StarGroup>("StarGroup", "Star", parent, look, &StarGroup::txtStar);
 }
