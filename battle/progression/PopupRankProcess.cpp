@@ -10,6 +10,7 @@
 #include "battle/scenes/GameplayLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/ui/RectClip.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/content/AssetsManager.h"
@@ -119,6 +120,8 @@ PopupRankProcess& PopupRankProcess::Build(engine::Transform& parent) {
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Ranks", {0, 720}, L::TitleFont, L::Ink);
     engine::RectTransform& view = BattleUi::Rect("ScrollView", root, {900, 1200}, {0, 40});
+    // Rungs scrolled out of the view are cut at its edges, clear of the title and the buttons.
+    view.GetGameObject().AddComponent<engine::RectClip>();
     auto& scroll = view.GetGameObject().AddComponent<engine::ScrollRect>();
     engine::RectTransform& rungs = BattleUi::Rect("Content", view, {900, 1200});
     scroll.content = &rungs;

@@ -38,14 +38,40 @@ struct GameplayLook {
     static constexpr engine::Vector2 TimeBar{900, 30};
     static constexpr float TimeBarY = -310;
 
+    // Room kept inside a button around its caption; the video mark's side.
+    static constexpr float CaptionPad = 16;
+    static constexpr float VideoMarkSide = 72;
     static constexpr engine::Vector2 WideButton{420, 120};
     static constexpr engine::Vector2 SmallButton{300, 100};
-    static constexpr engine::Vector2 RowButton{260, 100};
+    static constexpr engine::Vector2 RowButton{270, 120};
     static constexpr float RowButtonStep = 290;
     static constexpr engine::Vector2 CardSize{900, 1100};
     static constexpr engine::Vector2 BannerSize{700, 360};
     static constexpr engine::Vector2 IconSize{200, 200};
     static constexpr engine::Vector2 RowSize{800, 150};
+
+    // Rank screen: the makeover suggestion over its lower half.
+    static constexpr engine::Vector2 SuggestSize{960, 680};
+    static constexpr engine::Vector2 SuggestAt{0, -400};
+    static constexpr engine::Vector2 SuggestTextAt{0, 150};
+    static constexpr float SuggestButtonX = 170;
+    static constexpr float SuggestButtonY = -60;
+
+    // A rung of the ranks ladder: the rank's name between its icons and its theme reward.
+    static constexpr engine::Vector2 RungNameAt{60, 0};
+    static constexpr engine::Vector2 RungNameSize{260, 100};
+    static constexpr engine::Vector2 RungRewardAt{290, 0};
+    static constexpr engine::Vector2 RungRewardSize{200, 180};
+    static constexpr engine::Vector2 RungRewardPicture{180, 160};
+
+    // Score popup: whose marks, over one card per judge.
+    static constexpr engine::Vector2 ScoreWhoseAt{0, 660};
+    static constexpr engine::Vector2 ScoreCard{220, 220};
+    static constexpr float ScoreCardStep = 260;
+    static constexpr float ScoreCardY = 480;
+    static constexpr engine::Vector2 ScoreMarkAt{0, 20};
+    static constexpr engine::Vector2 ScoreJudgeAt{0, -70};
+    static constexpr int JudgeFont = 32;
 
     // End popup: the arrow sweeps over the reward zones.
     static constexpr float ZonesY = 150;

@@ -66,5 +66,9 @@ struct HomeLook {
     static constexpr Box CardTitleBox{{0, 60}, {360, 70}};
     static constexpr Box CardPriceBox{{0, -40}, {360, 60}};
     static constexpr Box CardButtonBox{{300, 0}, {220, 110}};
-    static constexpr Box HandBox{{0, 0}, {110, 110}};
+    // The spotlight's hand: the point on the target, and the hand's picture beside it.
+    static constexpr Box HandPointBox{{0, 0}, {0, 0}};
+    static constexpr Box HandBox{{120, -100}, {110, 110}};
+    // The profile's switches.
+    static constexpr Widgets::SwitchRow Switches{{260, 150}, -20, 290, -130, {270, 60}, 36, Side, Text};
 };

@@ -47,6 +47,14 @@ engine::Button& Widgets::Button(const std::string& name, engine::Transform& pare
     return button;
 }
 
+engine::Button& Widgets::Switch(const std::string& name, const std::string& caption, engine::Transform& parent,
+                                const SwitchRow& row, int column) {
+    const float x = row.step * static_cast<float>(column);
+    Text(name + "Name", parent, {{x, row.nameY}, row.nameSize}, caption, row.nameFont, row.ink);
+    // No caption on the switch itself, so its picture's name, on or off, is what it shows.
+    return Button(name, parent, {{x, row.y}, row.size}, row.color);
+}
+
 engine::Label* Widgets::Caption(const engine::Button& button) {
     engine::Transform* label = button.GetTransform().Find("Label");
     return label ? label->GetGameObject().GetComponent<engine::Label>() : nullptr;
