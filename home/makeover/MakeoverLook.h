@@ -59,6 +59,8 @@ struct MakeoverLook {
     static constexpr int CellsPerLine = 4;
     static constexpr Box CellIconBox{{0, 40}, {180, 180}};
     static constexpr Box CellCheckBox{{90, 110}, {50, 50}};
+    // The "Selected" ribbon across the top of the tried-on cell's picture.
+    static constexpr Box CellSelectedBox{{0, 112}, {236, 48}};
     static constexpr Box CellTryBox{{-60, -78}, {110, 52}};
     static constexpr Box CellActionBox{{60, -78}, {110, 52}};
     static constexpr Box CellVideoBox{{0, -122}, {230, 30}};
@@ -74,6 +76,7 @@ struct MakeoverLook {
     static constexpr int CardsPerLine = 4;
     static constexpr Box CardIconBox{{0, 30}, {130, 130}};
     static constexpr Box CardCheckBox{{90, 85}, {40, 40}};
+    static constexpr Box CardSelectedBox{{0, 86}, {236, 44}};
     static constexpr Box CardTryBox{{-60, -80}, {110, 50}};
     static constexpr Box CardActionBox{{60, -80}, {110, 50}};
 

@@ -55,6 +55,15 @@ engine::Button& Widgets::Switch(const std::string& name, const std::string& capt
     return Button(name, parent, {{x, row.y}, row.size}, row.color);
 }
 
+engine::GameObject& Widgets::SelectedMark(engine::Transform& parent, const Box& box, const engine::Color& color) {
+    engine::Image& ribbon = Picture("SelectedMark", parent, box, color);
+    ribbon.SetPicture("");
+    ribbon.raycastTarget = false;
+    Text("Label", ribbon.GetTransform(), {{0, 0}, box.size}, "Selected", static_cast<int>(box.size.y * 0.6f), {1, 1, 1});
+    ribbon.GetGameObject().SetActive(false);
+    return ribbon.GetGameObject();
+}
+
 engine::Label* Widgets::Caption(const engine::Button& button) {
     engine::Transform* label = button.GetTransform().Find("Label");
     return label ? label->GetGameObject().GetComponent<engine::Label>() : nullptr;

@@ -49,6 +49,8 @@ public:
     // The switch in that column of the row (0 the middle one, -1 left of it, 1 right of it).
     static engine::Button& Switch(const std::string& name, const std::string& caption, engine::Transform& parent,
                                   const SwitchRow& row, int column);
+    // A ribbon reading "Selected", hidden until its owner shows it.
+    static engine::GameObject& SelectedMark(engine::Transform& parent, const Box& box, const engine::Color& color);
     // The caption of a button made above; none when it has none.
     static engine::Label* Caption(const engine::Button& button);
 };
