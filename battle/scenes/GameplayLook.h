@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 // The battle scene's look: colours, sizes and anchors of its screens, in one place, so moving a
 // piece touches only this table. Positions are canvas units from the centre, y up.
@@ -27,6 +28,19 @@ struct GameplayLook {
     static constexpr engine::Color Quiet{0.55f, 0.5f, 0.6f};
     static constexpr engine::Color Gold{1.0f, 0.8f, 0.2f};
     static constexpr engine::Color Light{1.0f, 0.95f, 0.6f, 0.5f};
+
+    // The stage, in world units. The dolls walk their lanes close enough that the judges' framing
+    // of one doll keeps the other whole. The city's building fills the view behind them from above
+    // the screen to below it; its name sits high, clear of the dolls' heads.
+    static constexpr float LaneX = 1.8f;
+    static constexpr engine::Vector3 BuildingAt{0, 21, -75};
+    static constexpr engine::Vector2 BuildingSize{200, 100};
+    static constexpr engine::Vector3 CatwalkAt{0, 0, -60};
+    static constexpr engine::Vector2 CatwalkSize{14, 3};
+
+    // The live-stream panel's comments rise from under the dolls' feet and fade before their knees.
+    static constexpr engine::Vector2 CommentFeedSize{400, 700};
+    static constexpr engine::Vector2 CommentFeedAt{-330, -520};
 
     // Outfit picker: three cells in a row near the bottom.
     // Clear of the banner along the bottom of the screen.
@@ -65,10 +79,10 @@ struct GameplayLook {
     static constexpr engine::Vector2 RungRewardPicture{180, 160};
 
     // Score popup: whose marks, over one card per judge.
-    static constexpr engine::Vector2 ScoreWhoseAt{0, 660};
+    static constexpr engine::Vector2 ScoreWhoseAt{0, 555};
     static constexpr engine::Vector2 ScoreCard{220, 220};
     static constexpr float ScoreCardStep = 260;
-    static constexpr float ScoreCardY = 480;
+    static constexpr float ScoreCardY = 410;
     static constexpr engine::Vector2 ScoreMarkAt{0, 20};
     static constexpr engine::Vector2 ScoreJudgeAt{0, -70};
     static constexpr int JudgeFont = 32;
