@@ -4,6 +4,7 @@
 
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 
 void ScorePopup::ShowScore(int score1, int score2, int score3) {
@@ -24,7 +25,8 @@ ScorePopup& ScorePopup::Build(engine::Transform& parent) {
     using L = GameplayLook;
     engine::GameObject& screen = BattleUi::Screen("ScorePopup", parent);
     auto& popup = screen.AddComponent<ScorePopup>();
-    popup.whose = &BattleUi::Text("Whose", screen.GetTransform(), "", L::ScoreWhoseAt, L::BodyFont, L::ButtonText);
+    popup.whose = &Widgets::Text("Whose", screen.GetTransform(), {L::ScoreWhoseAt, L::ScoreWhoseSize}, "", L::BodyFont,
+                                 L::ButtonText);
     for (int i = 0; i < 3; ++i) {
         const std::string judgeName = "Judge " + std::to_string(i + 1);
         const float x = (static_cast<float>(i) - 1.0f) * L::ScoreCardStep;
