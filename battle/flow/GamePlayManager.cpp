@@ -258,7 +258,7 @@ void GamePlayManager::OpponentPosing() {
 }
 
 void GamePlayManager::ShowOpponentScore() {
-    if (::GamePlayUI* ui = gamePlayUI.Get()) ui->ShowScore(opponentScoreGroup, Step(&GamePlayManager::OpponentScoreShown));
+    if (::GamePlayUI* ui = gamePlayUI.Get()) ui->ShowScore(opponentScoreGroup, false, Step(&GamePlayManager::OpponentScoreShown));
 }
 
 void GamePlayManager::OpponentScoreShown() {
@@ -283,7 +283,7 @@ void GamePlayManager::WalkToTheJudges() {
 }
 
 void GamePlayManager::ShowPlayerScore() {
-    if (::GamePlayUI* ui = gamePlayUI.Get()) ui->ShowScore(playerScoreGroup, Step(&GamePlayManager::FinishEnd));
+    if (::GamePlayUI* ui = gamePlayUI.Get()) ui->ShowScore(playerScoreGroup, true, Step(&GamePlayManager::FinishEnd));
 }
 
 void GamePlayManager::FinishEnd() {

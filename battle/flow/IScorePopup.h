@@ -6,4 +6,6 @@
 class IScorePopup : public virtual IBattleScreen {
 public:
     virtual void ShowScore(int score1, int score2, int score3) = 0;
+    // Says whose marks are shown: the player's or the opponent's.
+    virtual void ShowWhose(bool isPlayer) = 0;
 };

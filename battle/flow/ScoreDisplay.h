@@ -17,8 +17,9 @@ public:
     ScoreDisplay& operator=(const ScoreDisplay&) = delete;
 
     void BindScorePopup(IScorePopup* scorePopup);
-    // The marks in ascending order, then after 2 s of game time the popup hides and the callback runs.
-    void ShowScore(const ScoreGroup& scoreGroup, std::function<void()> callback);
+    // The marks in ascending order, said to be the player's or the opponent's; after 2 s of game time
+    // the popup hides and the callback runs.
+    void ShowScore(const ScoreGroup& scoreGroup, bool isPlayer, std::function<void()> callback);
 
 private:
     IScorePopup* scorePopup_ = nullptr;

@@ -144,7 +144,7 @@ PanelLiveStream& PanelLiveStream::Build(engine::Transform& parent) {
     panel.topicTMP = &BattleUi::Text("Topic", header.GetTransform(), "", {250, 50}, 44, L::ButtonText);
     panel.viewAmountTMP = &BattleUi::Text("ViewAmount", header.GetTransform(), "0", {-250, -50}, 44, L::ButtonText);
     panel.likeAmountTMP = &BattleUi::Text("LikeAmount", header.GetTransform(), "0", {250, -50}, 44, L::ButtonText);
-    engine::RectTransform& feed = BattleUi::Rect("CommentPK", root, {400, 700}, {-330, 250});
+    engine::RectTransform& feed = BattleUi::Rect("CommentPK", root, L::CommentFeedSize, L::CommentFeedAt);
     auto& comments = feed.GetGameObject().AddComponent<CommentPK>();
     comments.commentPrefab = &CommentPrefab::Create(feed, "CommentPrefab");
     comments.parentPrefab = &feed;

@@ -83,7 +83,7 @@ PopupIdolCalling& PopupIdolCalling::Build(engine::Transform& parent) {
     engine::Label& help = BattleUi::Text("TextHelp", root, "The idol points at the best outfit", {0, -320}, 36, L::Ink);
     popup.textHelp = &help;
     popup.gameObjectsHelp.emplace_back(&help.GetGameObject());
-    popup.adsButton = &BattleUi::Button("AdsButton", root, "Accept", L::SmallButton, {170, -440}, L::Video);
+    popup.adsButton = &BattleUi::VideoButton("AdsButton", root, "Accept", L::SmallButton, {170, -440}, L::Video);
     popup.closeButton = &BattleUi::Button("CloseButton", root, "Decline", L::SmallButton, {-170, -440}, L::Quiet);
     screen.SetActive(false);
     return popup;

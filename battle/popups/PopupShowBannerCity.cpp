@@ -79,7 +79,7 @@ PopupShowBannerCity& PopupShowBannerCity::Build(engine::Transform& parent) {
     popup.light = &light.GetGameObject();
     popup.banner = &BattleUi::Panel("Banner", root, L::BannerSize, {0, 300}, L::Card);
     popup.textMesh = &BattleUi::Text("Theme", root, "", {0, 60}, L::TitleFont, L::Ink);
-    popup.changeBtn = &BattleUi::Button("ChangeBtn", root, "Change theme", L::WideButton, {0, -100}, L::Video);
+    popup.changeBtn = &BattleUi::VideoButton("ChangeBtn", root, "Change theme", L::WideButton, {0, -100}, L::Video);
     screen.SetActive(false);
     return popup;
 }

@@ -80,7 +80,7 @@ PopupSpecialItem& PopupSpecialItem::Build(engine::Transform& parent) {
     popup.preview = &BattleUi::Panel("Preview", card.GetTransform(), L::IconSize, {0, 60}, L::Card);
     popup.tryButton = &BattleUi::Button("TryButton", card.GetTransform(), "Try", L::SmallButton, {-170, -150}, L::Quiet);
     popup.applyButton =
-        &BattleUi::Button("ApplyButton", card.GetTransform(), "Apply", L::SmallButton, {170, -150}, L::Video);
+        &BattleUi::VideoButton("ApplyButton", card.GetTransform(), "Apply", L::SmallButton, {170, -150}, L::Video);
     popup.process = &BattleUi::Fill("Process", card.GetTransform(), {600, 24}, {0, -260}, L::BarFill);
     screen.SetActive(false);
     return popup;

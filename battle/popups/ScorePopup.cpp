@@ -4,6 +4,7 @@
 
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 
 void ScorePopup::ShowScore(int score1, int score2, int score3) {
@@ -14,18 +15,26 @@ void ScorePopup::ShowScore(int score1, int score2, int score3) {
     Show(false);
 }
 
+void ScorePopup::ShowWhose(bool isPlayer) {
+    if (engine::Label* label = whose.Get()) label->SetText(isPlayer ? PlayerMarks : OpponentMarks);
+}
+
 void ScorePopup::PlaySound() { AssetsManager::PlaySound2D("Point_sfx"); }
 
 ScorePopup& ScorePopup::Build(engine::Transform& parent) {
     using L = GameplayLook;
     engine::GameObject& screen = BattleUi::Screen("ScorePopup", parent);
     auto& popup = screen.AddComponent<ScorePopup>();
+    popup.whose = &Widgets::Text("Whose", screen.GetTransform(), {L::ScoreWhoseAt, L::ScoreWhoseSize}, "", L::BodyFont,
+                                 L::ButtonText);
     for (int i = 0; i < 3; ++i) {
-        const float x = (static_cast<float>(i) - 1.0f) * 260.0f;
-        engine::Image& judge = BattleUi::Panel("Judge" + std::to_string(i + 1), screen.GetTransform(), {220, 220},
-                                               {x, 500}, L::Card);
+        const std::string judgeName = "Judge " + std::to_string(i + 1);
+        const float x = (static_cast<float>(i) - 1.0f) * L::ScoreCardStep;
+        engine::Image& judge = BattleUi::Panel("Judge" + std::to_string(i + 1), screen.GetTransform(), L::ScoreCard,
+                                               {x, L::ScoreCardY}, L::Card);
         popup.scores[static_cast<std::size_t>(i)] =
-            &BattleUi::Text("Score", judge.GetTransform(), "0", {}, L::TitleFont, L::Ink);
+            &BattleUi::Text("Score", judge.GetTransform(), "0", L::ScoreMarkAt, L::TitleFont, L::Ink);
+        BattleUi::Text("Judge", judge.GetTransform(), judgeName, L::ScoreJudgeAt, L::JudgeFont, L::Ink);
     }
     screen.SetActive(false);
     return popup;

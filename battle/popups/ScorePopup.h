@@ -9,9 +9,14 @@
 // One side's three judge marks.
 class ScorePopup : public BattlePopup<IScorePopup> {
 public:
+    static constexpr const char* PlayerMarks = "Your marks";
+    static constexpr const char* OpponentMarks = "Opponent's marks";
+
     std::array<engine::WeakRef<engine::Label>, 3> scores;
+    engine::WeakRef<engine::Label> whose;
 
     void ShowScore(int score1, int score2, int score3) override;
+    void ShowWhose(bool isPlayer) override;
     // For the view's animation.
     void PlaySound();
 

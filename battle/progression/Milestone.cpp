@@ -5,6 +5,7 @@
 #include "battle/scenes/GameplayLook.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/DebugExtensions.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/save/PlayerPrefsData.h"
 
@@ -85,8 +86,10 @@ Milestone& Milestone::Build(engine::Transform& parent, const std::string& name) 
     rung.crownTop = &BattleUi::Panel("CrownTop", root, {70, 40}, {-150, 100}, L::Gold);
     rung.iconBot = &BattleUi::Panel("IconBot", root, {120, 120}, {-150, -90}, L::Quiet);
     rung.crownBot = &BattleUi::Panel("CrownBot", root, {70, 40}, {-150, -40}, L::Quiet);
-    engine::Image& holder = BattleUi::Panel("Reward", root, {220, 180}, {200, 0}, L::Light);
-    rung.reward = &BattleUi::Panel("Picture", holder.GetTransform(), {200, 160}, {}, L::Card);
+    // The rung is named after its rank, and says so.
+    Widgets::Text("RankName", root, {L::RungNameAt, L::RungNameSize}, name, L::BodyFont, L::Ink);
+    engine::Image& holder = BattleUi::Panel("Reward", root, L::RungRewardSize, L::RungRewardAt, L::Light);
+    rung.reward = &BattleUi::Panel("Picture", holder.GetTransform(), L::RungRewardPicture, {}, L::Card);
     return rung;
 }
 

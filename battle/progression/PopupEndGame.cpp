@@ -244,7 +244,7 @@ PopupEndGame& PopupEndGame::Build(engine::Transform& parent, const std::vector<s
     engine::Image& pointer = BattleUi::Decor("Arrow", winRoot, {30, 120}, {0, L::ZonesY}, L::Ink);
     popup.arrow = &pointer.GetTransform();
     popup.coinTMP = &BattleUi::Text("CoinTMP", winRoot, "", {0, 20}, L::BodyFont, L::Ink);
-    popup.getRewardBtn = &BattleUi::Button("GetRewardBtn", winRoot, "Get reward", L::WideButton, {0, -180}, L::Video);
+    popup.getRewardBtn = &BattleUi::VideoButton("GetRewardBtn", winRoot, "Get reward", L::WideButton, {0, -180}, L::Video);
     popup.noThankBtn = &BattleUi::Button("NoThankBtn", winRoot, "No, thanks", L::SmallButton, {0, -340}, L::Quiet);
 
     engine::Image& lose = BattleUi::Panel("LosePopup", root, L::CardSize, {}, L::Card);
@@ -255,7 +255,7 @@ PopupEndGame& PopupEndGame::Build(engine::Transform& parent, const std::vector<s
     popup.homeBtn = &BattleUi::Button("HomeBtn", loseRoot, "Home", L::RowButton, {-L::RowButtonStep, -200}, L::Quiet);
     popup.replayBtn = &BattleUi::Button("ReplayBtn", loseRoot, "Replay", L::RowButton, {0, -200}, L::Apply);
     popup.newBattleBtn =
-        &BattleUi::Button("NewBattleBtn", loseRoot, "New (video)", L::RowButton, {L::RowButtonStep, -200}, L::Video);
+        &BattleUi::VideoButton("NewBattleBtn", loseRoot, "New battle", L::RowButton, {L::RowButtonStep, -200}, L::Video);
     win.GetGameObject().SetActive(false);
     lose.GetGameObject().SetActive(false);
     screen.SetActive(false);

@@ -10,6 +10,7 @@
 #include "battle/progression/ProgressRatio.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -144,7 +145,9 @@ PopupHeartProcess& PopupHeartProcess::Build(engine::Transform& parent) {
     popup.processTMP = &BattleUi::Text("ProcessTMP", root, "0%", {0, -270}, L::BodyFont, L::Ink);
     engine::Button& next = BattleUi::Button("ContinueBtn", root, "", L::WideButton, {0, -400}, L::Apply);
     popup.continueBtn = &next;
-    popup.continueText = &BattleUi::Text("ContinueText", next.GetTransform(), "", {}, L::ButtonFont, L::ButtonText);
+    popup.continueText = &Widgets::Text("ContinueText", next.GetTransform(),
+                                        {{0, 0}, {L::WideButton.x - 2 * L::CaptionPad, L::WideButton.y}}, "",
+                                        L::ButtonFont, L::ButtonText);
     next.GetGameObject().SetActive(false);
     screen.SetActive(false);
     return popup;

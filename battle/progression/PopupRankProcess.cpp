@@ -120,7 +120,7 @@ PopupRankProcess& PopupRankProcess::Build(engine::Transform& parent) {
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Ranks", {0, 720}, L::TitleFont, L::Ink);
     engine::RectTransform& view = BattleUi::Rect("ScrollView", root, {900, 1200}, {0, 40});
-    // The rungs beyond the view stay hidden until the ladder is scrolled to them.
+    // Rungs scrolled out of the view are cut at its edges, clear of the title and the buttons.
     view.GetGameObject().AddComponent<engine::RectClip>();
     auto& scroll = view.GetGameObject().AddComponent<engine::ScrollRect>();
     engine::RectTransform& rungs = BattleUi::Rect("Content", view, {900, 1200});

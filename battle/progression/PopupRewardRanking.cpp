@@ -85,7 +85,7 @@ PopupRewardRanking& PopupRewardRanking::Build(engine::Transform& parent) {
     BattleUi::Text("Title", root, "Rank up!", {0, 300}, L::TitleFont, L::Ink);
     popup.rewardTMP = &BattleUi::Text("RewardTMP", root, "", {0, 100}, L::TitleFont, L::Ink);
     popup.coinFx = &BattleUi::Rect("CoinFx", root, {100, 100}, {0, 100}).GetGameObject().AddComponent<engine::ParticleSystem>();
-    popup.x2Button = &BattleUi::Button("X2Button", root, "x2", L::WideButton, {0, -100}, L::Video);
+    popup.x2Button = &BattleUi::VideoButton("X2Button", root, "x2", L::WideButton, {0, -100}, L::Video);
     popup.okButton = &BattleUi::Button("OkButton", root, "OK", L::SmallButton, {0, -260}, L::Apply);
     screen.SetActive(false);
     return popup;

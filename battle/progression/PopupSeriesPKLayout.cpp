@@ -65,6 +65,7 @@ PopupSeriesPK& PopupSeriesPK::Build(engine::Transform& parent) {
     panel.SetPicture("");
     engine::Transform& body = panel.GetTransform();
     Widgets::Text("Title", body, Look::TitleBox, "PK Series", 64, Look::Text);
+    CounterWidgets::Stars(body, Look::Stars);
     picker.homeButton = &Widgets::Button("HomeButton", body, Look::CloseBox, Look::Close, "X", 48);
     picker.freeButton = &Widgets::Button("FreeButton", body, Look::TabFreeBox, Look::Tab, "Free");
     picker.vipButton = &Widgets::Button("VipButton", body, Look::TabVipBox, Look::Tab, "VIP");

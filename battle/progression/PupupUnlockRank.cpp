@@ -282,14 +282,17 @@ PupupUnlockRank& PupupUnlockRank::Build(engine::Transform& parent) {
     popup.expTMP = &gain;
     popup.exp = &gain.GetGameObject();
     gainHolder.GetGameObject().SetActive(false);
-    popup.adsButton = &BattleUi::Button("AdsButton", root, "+100 EXP", L::WideButton, {0, -320}, L::Video);
+    popup.adsButton = &BattleUi::VideoButton("AdsButton", root, "+100 EXP", L::WideButton, {0, -320}, L::Video);
     popup.continueButton = &BattleUi::Button("ContinueButton", root, "Next battle", L::WideButton, {0, -470}, L::Apply);
     popup.homeButton = &BattleUi::Button("HomeButton", root, "Home", L::SmallButton, {-330, -620}, L::Quiet);
     popup.rankButton = &BattleUi::Button("RankButton", root, "Ranks", L::SmallButton, {330, -620}, L::Quiet);
-    engine::Image& suggest = BattleUi::Panel("SuggestPopup", root, {800, 400}, {0, 0}, L::Card);
-    BattleUi::Text("Text", suggest.GetTransform(), "Try the makeover?", {0, 100}, L::BodyFont, L::Ink);
-    popup.yesBtn = &BattleUi::Button("YesBtn", suggest.GetTransform(), "Yes", L::SmallButton, {-170, -100}, L::Apply);
-    popup.noBtn = &BattleUi::Button("NoBtn", suggest.GetTransform(), "No", L::SmallButton, {170, -100}, L::Quiet);
+    // The suggestion stands over the buttons, under the board, so the board stays whole.
+    engine::Image& suggest = BattleUi::Panel("SuggestPopup", root, L::SuggestSize, L::SuggestAt, L::Card);
+    BattleUi::Text("Text", suggest.GetTransform(), "Try the makeover?", L::SuggestTextAt, L::BodyFont, L::Ink);
+    popup.yesBtn = &BattleUi::Button("YesBtn", suggest.GetTransform(), "Yes", L::SmallButton,
+                                     {-L::SuggestButtonX, L::SuggestButtonY}, L::Apply);
+    popup.noBtn = &BattleUi::Button("NoBtn", suggest.GetTransform(), "No", L::SmallButton,
+                                    {L::SuggestButtonX, L::SuggestButtonY}, L::Quiet);
     popup.suggestPopup = &suggest.GetGameObject();
     suggest.GetGameObject().SetActive(false);
     screen.SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "foundation/app/scenes/CounterWidgets.h"
 #include "foundation/app/scenes/Widgets.h"
 
 // Where the series picker's pieces sit, their sizes and colours.
@@ -30,4 +31,6 @@ struct SeriesPickerLook {
     static constexpr Box CardPriceBox{{-20, -40}, {360, 60}};
     static constexpr Box CardButtonBox{{300, 0}, {220, 110}};
     static constexpr Box StarFxBox{{0, 300}, {100, 100}};
+    // The star balance that unlocks series, left of the title.
+    static constexpr CounterWidgets::Look Stars{{{-320, 660}, {240, 90}}, Close, Unlock, {1, 1, 1}};
 };

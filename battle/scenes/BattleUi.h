@@ -32,6 +32,10 @@ public:
                                engine::Vector2 position, const engine::Color& color);
     static engine::Label& Text(const std::string& name, engine::Transform& parent, const std::string& text,
                                engine::Vector2 position, int fontSize, const engine::Color& color);
+    // A button with its caption fitted inside it.
     static engine::Button& Button(const std::string& name, engine::Transform& parent, const std::string& text,
                                   engine::Vector2 size, engine::Vector2 position, const engine::Color& color);
+    // A button that plays a rewarded video: the video mark at its left, the caption beside it.
+    static engine::Button& VideoButton(const std::string& name, engine::Transform& parent, const std::string& text,
+                                       engine::Vector2 size, engine::Vector2 position, const engine::Color& color);
 };

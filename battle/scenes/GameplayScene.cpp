@@ -52,7 +52,7 @@ namespace {
 
 using L = GameplayLook;
 
-constexpr float kLaneX = 2.4f;
+constexpr float kLaneX = L::LaneX;
 constexpr engine::Vector3 kFollowOffset{0.0f, 1.5f, 20.0f};
 constexpr float kVirtualFov = 65.0f;
 constexpr std::array<engine::Vector3, 4> kFlyOver{{{0, 8, -12}, {6, 8, 0}, {-4, 5, 10}, {0, 3, 20}}};
@@ -92,10 +92,10 @@ void BuildCity(engine::Engine& engine) {
         engine::GameObject& holder = engine.CreateObject(name);
         auto& building = holder.AddComponent<CityBuilding>();
         building.type = member.value;
-        building.prefab = &Sprite(engine, name + "Building", {0, 9, -75}, {60, 24}, {0.55f, 0.6f, 0.8f}, &holder.GetTransform());
+        building.prefab = &Sprite(engine, name + "Building", L::BuildingAt, L::BuildingSize, {0.55f, 0.6f, 0.8f}, &holder.GetTransform());
         city.cityBuildings.emplace_back(&building);
     }
-    Sprite(engine, "Catwalk", {0, 0, -60}, {14, 3}, {0.95f, 0.85f, 0.9f});
+    Sprite(engine, "Catwalk", L::CatwalkAt, L::CatwalkSize, {0.95f, 0.85f, 0.9f});
 }
 
 void BuildTriggers(engine::Engine& engine) {

@@ -14,6 +14,7 @@
 #include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
+#include "foundation/ui/SettingsPopupLook.h"
 #include "toolkit/analytics/NqAnalytics.h"
 #include "toolkit/analytics/NqLevelTracking.h"
 
@@ -23,10 +24,7 @@ LoadingScreen* SharedLoadingScreen() {
     return AssetsManager::HasInstance() ? AssetsManager::Instance().loadingScreen.Get() : nullptr;
 }
 
-constexpr engine::Vector2 kPanel{860, 1100};
-constexpr engine::Vector2 kSwitch{180, 180};
-constexpr engine::Vector2 kWide{420, 140};
-constexpr engine::Vector2 kClose{110, 110};
+using Look = SettingsPopupLook;
 
 }  // namespace
 
@@ -38,16 +36,16 @@ PopupSettingsGamePlay& PopupSettingsGamePlay::Build(engine::Transform& parent) {
     view.unscaledTime = true;
     SceneUi::Backdrop("Dim", object.GetTransform(), SceneUi::OverlayDim);
     engine::Transform& panel =
-        Widgets::Picture("Panel", object.GetTransform(), {{}, kPanel}, SceneUi::PanelColor).GetTransform();
+        Widgets::Picture("Panel", object.GetTransform(), {{}, Look::PanelSize}, Look::Panel).GetTransform();
     auto& popup = object.AddComponent<PopupSettingsGamePlay>();
-    SceneUi::Text("Title", panel, "Settings", {0, 450}, 72).color = SceneUi::TitleInk;
-    popup.btnClose = &Widgets::Button("BtnClose", panel, {{360, 480}, kClose}, SceneUi::ButtonColor);
-    popup.btnSound = &Widgets::Button("BtnSound", panel, {{-240, 200}, kSwitch}, SceneUi::ButtonColor);
-    popup.btnMusic = &Widgets::Button("BtnMusic", panel, {{0, 200}, kSwitch}, SceneUi::ButtonColor);
-    popup.btnVibration = &Widgets::Button("BtnVibration", panel, {{240, 200}, kSwitch}, SceneUi::ButtonColor);
-    popup.btnHome = &Widgets::Button("BtnHome", panel, {{0, -60}, kWide}, SceneUi::ButtonColor);
-    popup.btnPolicy = &Widgets::Button("BtnPolicy", panel, {{0, -240}, kWide}, SceneUi::ButtonColor);
-    popup.versionText = &SceneUi::Text("Version", panel, "", {0, -470}, 36);
+    SceneUi::Text("Title", panel, "Settings", Look::TitleAt, Look::TitleFont).color = Look::Ink;
+    popup.btnClose = &Widgets::Button("BtnClose", panel, Look::CloseBox, Look::Button, "X", Look::CloseFont);
+    popup.btnSound = &Widgets::Switch("BtnSound", "Sound", panel, Look::Switches, -1);
+    popup.btnMusic = &Widgets::Switch("BtnMusic", "Music", panel, Look::Switches, 0);
+    popup.btnVibration = &Widgets::Switch("BtnVibration", "Vibration", panel, Look::Switches, 1);
+    popup.btnHome = &Widgets::Button("BtnHome", panel, Look::HomeBox, Look::Button, "Home", Look::WideFont);
+    popup.btnPolicy = &Widgets::Button("BtnPolicy", panel, Look::PolicyBox, Look::Button, "Privacy policy", Look::WideFont);
+    popup.versionText = &SceneUi::Text("Version", panel, "", Look::VersionAt, Look::VersionFont);
     popup.onSoundSprite = {"sound_on"};
     popup.offSoundSprite = {"sound_off"};
     popup.onMusicSprite = {"music_on"};

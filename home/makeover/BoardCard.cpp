@@ -6,6 +6,7 @@ namespace SelfCare {
 
 void BoardCard::SetBackground(bool selected) {
     if (engine::Image* back = background.Get()) back->SetPicture(selected ? selectedSprite : normalSprite);
+    if (engine::GameObject* mark = selectedMark.Get()) mark->SetActive(selected);
 }
 
 void BoardCard::OnTry(const std::string& currentAnim) { SetBackground(currentAnim == Key()); }

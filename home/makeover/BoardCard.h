@@ -17,6 +17,8 @@ public:
     engine::WeakRef<engine::Button> applyButton, adsButton, tryButton;
     engine::WeakRef<engine::Image> icon, background;
     engine::WeakRef<engine::GameObject> checkedGameObject;
+    // Says in words that this is the one tried on, over its picture; shown with the selected background.
+    engine::WeakRef<engine::GameObject> selectedMark;
     std::string selectedSprite = "CardSelected";
     std::string normalSprite = "CardNormal";
 

@@ -25,6 +25,7 @@ Card& MakeCard(engine::Transform& page, int index) {
     card.selectedSprite = "Selected";
     card.icon = &Widgets::Picture("Icon", back.GetTransform(), Look::CardIconBox, Look::Cell);
     card.icon->raycastTarget = false;
+    card.selectedMark = &Widgets::SelectedMark(back.GetTransform(), Look::CardSelectedBox, Look::Apply);
     engine::Image& check = Widgets::Picture("Checked", back.GetTransform(), Look::CardCheckBox, Look::Check);
     check.SetPicture("");
     card.checkedGameObject = &check.GetGameObject();

@@ -31,6 +31,7 @@ void Show(const engine::WeakRef<engine::Button>& button, bool shown) {
 
 void ItemInventoryPrefab::SetBackground(bool selected) {
     if (engine::Image* back = background.Get()) back->SetPicture(selected ? selectedSprite : normalSprite);
+    if (engine::GameObject* mark = selectedMark.Get()) mark->SetActive(selected);
 }
 
 void ItemInventoryPrefab::OnResetTryOn(const std::string& armor) {

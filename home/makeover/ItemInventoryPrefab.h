@@ -19,6 +19,8 @@ public:
     engine::WeakRef<engine::Button> applyButton, adsButton, buyButton, tryButton;
     engine::WeakRef<engine::Image> icon, background;
     engine::WeakRef<engine::GameObject> checkedGameObject;
+    // Says in words that this is the one tried on, over its picture; shown with the selected background.
+    engine::WeakRef<engine::GameObject> selectedMark;
     std::string selectedSprite = "CellSelected";
     std::string normalSprite = "CellNormal";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "foundation/app/scenes/CounterWidgets.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SceneUi.h"
 
@@ -41,6 +42,8 @@ struct MakeoverLook {
     static constexpr Box GiftBox{{440, 860}, {150, 120}};
     static constexpr Box PhotoBox{{440, 690}, {150, 120}};
     static constexpr Box ResetBox{{-440, 690}, {150, 120}};
+    // The coin balance, between the home and coin-pack buttons.
+    static constexpr CounterWidgets::Look Coins{{{0, 860}, {320, 100}}, {0.55f, 0.2f, 0.45f}, Coin, {1, 1, 1}};
 
     // The wardrobe panel: top-level tabs, slot tabs, then the page area; the bottom strip (below
     // y -760) stays free for the banner ad, which the makeover keeps on.
@@ -56,6 +59,8 @@ struct MakeoverLook {
     static constexpr int CellsPerLine = 4;
     static constexpr Box CellIconBox{{0, 40}, {180, 180}};
     static constexpr Box CellCheckBox{{90, 110}, {50, 50}};
+    // The "Selected" ribbon across the top of the tried-on cell's picture.
+    static constexpr Box CellSelectedBox{{0, 112}, {236, 48}};
     static constexpr Box CellTryBox{{-60, -78}, {110, 52}};
     static constexpr Box CellActionBox{{60, -78}, {110, 52}};
     static constexpr Box CellVideoBox{{0, -122}, {230, 30}};
@@ -71,6 +76,7 @@ struct MakeoverLook {
     static constexpr int CardsPerLine = 4;
     static constexpr Box CardIconBox{{0, 30}, {130, 130}};
     static constexpr Box CardCheckBox{{90, 85}, {40, 40}};
+    static constexpr Box CardSelectedBox{{0, 86}, {236, 44}};
     static constexpr Box CardTryBox{{-60, -80}, {110, 50}};
     static constexpr Box CardActionBox{{60, -80}, {110, 50}};
 

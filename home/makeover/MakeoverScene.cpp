@@ -49,6 +49,7 @@ void MakeoverScene::Build(engine::Engine& engine) {
     Widgets::Picture("Background", screen, {{0, 0}, {1080, 1920}}, Look::Background).SetPicture("");
     const SelfCare::MakeoverDoll::Parts doll = SelfCare::MakeoverDoll::Build(screen);
     const ScreenButtons buttons = Buttons(screen);
+    CounterWidgets::Coins(screen, Look::Coins);
     const SelfCare::PopupInventory::Parts inventory = SelfCare::PopupInventory::Build(screen);
 
     // Popups, built hidden.

@@ -32,19 +32,22 @@ engine::GameObject& Cell(engine::Transform& content) {
     engine::Image& background = Widgets::Picture("Background", root, {{0, 0}, Look::CellSize}, Look::Cell);
     auto& cell = root.GetGameObject().AddComponent<ItemInventoryPrefab>();
     cell.background = &background;
-    // A plain card; the one tried on reads "Selected".
+    // A plain card, tinted while tried on; the card holds the cell's pieces, and the ribbon over
+    // the picture says "Selected".
+    engine::Transform& card = background.GetTransform();
     cell.normalSprite = "";
     cell.selectedSprite = "Selected";
-    cell.icon = &Widgets::Picture("Icon", root, Look::CellIconBox, Look::Cell);
+    cell.icon = &Widgets::Picture("Icon", card, Look::CellIconBox, Look::Cell);
     cell.icon->raycastTarget = false;
-    engine::Image& check = Widgets::Picture("Checked", root, Look::CellCheckBox, Look::Check);
+    cell.selectedMark = &Widgets::SelectedMark(card, Look::CellSelectedBox, Look::Apply);
+    engine::Image& check = Widgets::Picture("Checked", card, Look::CellCheckBox, Look::Check);
     check.SetPicture("");
     cell.checkedGameObject = &check.GetGameObject();
-    cell.tryButton = &Widgets::Button("TryButton", root, Look::CellTryBox, Look::Try, "Try", 30);
-    cell.applyButton = &Widgets::Button("ApplyButton", root, Look::CellActionBox, Look::Apply, "Wear", 30);
-    cell.buyButton = &Widgets::Button("BuyButton", root, Look::CellActionBox, Look::Apply, "", 28);
+    cell.tryButton = &Widgets::Button("TryButton", card, Look::CellTryBox, Look::Try, "Try", 30);
+    cell.applyButton = &Widgets::Button("ApplyButton", card, Look::CellActionBox, Look::Apply, "Wear", 30);
+    cell.buyButton = &Widgets::Button("BuyButton", card, Look::CellActionBox, Look::Apply, "", 28);
     Widgets::Text("Label", cell.buyButton->GetTransform(), {{0, 0}, Look::CellActionBox.size}, "", 28, {1, 1, 1});
-    cell.adsButton = &Widgets::Button("AdsButton", root, Look::CellVideoBox, Look::Video, "Video", 24);
+    cell.adsButton = &Widgets::Button("AdsButton", card, Look::CellVideoBox, Look::Video, "Video", 24);
     return root.GetGameObject();
 }
 

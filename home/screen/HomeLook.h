@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "foundation/app/scenes/CounterWidgets.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SceneUi.h"
 
@@ -40,6 +41,8 @@ struct HomeLook {
     static constexpr Box QuestBox{{-440, 420}, {160, 110}};
     static constexpr Box ShopBox{{-440, 280}, {160, 110}};
     static constexpr Box CheatBox{{440, 700}, {120, 80}};
+    // The coin balance, at the right of the top bar.
+    static constexpr CounterWidgets::Look Coins{{{330, 880}, {320, 100}}, {0.35f, 0.1f, 0.3f}, Coin, Light};
 
     // Upgrade panel: two tracks side by side under the doll.
     static constexpr Box BodyTrackBox{{-270, -330}, {500, 240}};
@@ -63,5 +66,9 @@ struct HomeLook {
     static constexpr Box CardTitleBox{{0, 60}, {360, 70}};
     static constexpr Box CardPriceBox{{0, -40}, {360, 60}};
     static constexpr Box CardButtonBox{{300, 0}, {220, 110}};
-    static constexpr Box HandBox{{0, 0}, {110, 110}};
+    // The spotlight's hand: the point on the target, and the hand's picture beside it.
+    static constexpr Box HandPointBox{{0, 0}, {0, 0}};
+    static constexpr Box HandBox{{120, -100}, {110, 110}};
+    // The profile's switches.
+    static constexpr Widgets::SwitchRow Switches{{260, 150}, -20, 290, -130, {270, 60}, 36, Side, Text};
 };

@@ -49,9 +49,9 @@ PopupProfile& PopupProfile::Build(engine::Transform& parent) {
     popup.inputField = &input;
     popup.rank = &Widgets::Text("Rank", panel, {{0, 250}, {700, 80}}, "", 48, Look::Text);
     popup.exp = &Widgets::Text("Exp", panel, {{0, 160}, {700, 80}}, "", 44, Look::Text);
-    popup.btnSound = &Widgets::Button("BtnSound", panel, {{-280, -60}, {220, 140}}, Look::Side, "Sound");
-    popup.btnMusic = &Widgets::Button("BtnMusic", panel, {{0, -60}, {220, 140}}, Look::Side, "Music");
-    popup.btnVibration = &Widgets::Button("BtnVibration", panel, {{280, -60}, {220, 140}}, Look::Side, "Vibration", 30);
+    popup.btnSound = &Widgets::Switch("BtnSound", "Sound", panel, Look::Switches, -1);
+    popup.btnMusic = &Widgets::Switch("BtnMusic", "Music", panel, Look::Switches, 0);
+    popup.btnVibration = &Widgets::Switch("BtnVibration", "Vibration", panel, Look::Switches, 1);
     popup.btnPolicy = &Widgets::Button("BtnPolicy", panel, {{0, -330}, {420, 110}}, Look::Mode, "Privacy policy");
     popup.versionText = &Widgets::Text("Version", panel, {{0, -620}, {700, 60}}, "", 34, Look::Text);
     popup.btnClose = &Widgets::Button("BtnClose", panel, Look::CloseBox, Look::TopBar, "X", 48);

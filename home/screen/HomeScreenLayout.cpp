@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/screen/HomeLook.h"
 
@@ -15,6 +14,7 @@ HomeScreenLayout HomeScreenLayout::Build(engine::Transform& canvas) {
     Widgets::Picture("TopBar", screen, Look::TopBarBox, Look::TopBar).SetPicture("");
     Widgets::Text("Title", screen, Look::TitleBox, "Vestique", 96, Look::Text);
     home.profileBtn = &Widgets::Button("ProfileButton", screen, Look::AvatarBox, Look::Side, "Me");
+    CounterWidgets::Coins(screen, Look::Coins);
     home.playBtn = &Widgets::Button("PlayButton", screen, Look::PlayBox, Look::Play, "PLAY", 64);
     home.duetBtn = &Widgets::Button("DuetButton", screen, Look::DuetBox, Look::Mode, "Duet");
     home.competitionBtn = &Widgets::Button("CompetitionButton", screen, Look::CompetitionBox, Look::Mode, "Series");

@@ -4,7 +4,6 @@
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/screen/HomeLook.h"
 #include "home/screen/Tutorial.h"
@@ -30,11 +29,14 @@ SpotlightT& Overlay(const char* name, engine::Transform& canvas) {
     return spotlight;
 }
 
+// The hand's object is the point placed on the target; its picture points at it from below right,
+// so the target's caption stays readable.
 engine::Transform& Hand(const char* name, engine::Transform& parent) {
-    engine::Image& hand = Widgets::Picture(name, parent, Look::HandBox, Look::Hand);
+    engine::RectTransform& point = Widgets::Rect(name, parent, Look::HandPointBox);
+    engine::Image& hand = Widgets::Picture("HandPicture", point, Look::HandBox, Look::Hand);
     hand.raycastTarget = false;
-    hand.GetGameObject().SetActive(false);
-    return hand.GetTransform();
+    point.GetGameObject().SetActive(false);
+    return point;
 }
 
 engine::Transform& Bubble(const char* name, const char* text, engine::Transform& parent) {

@@ -47,6 +47,23 @@ engine::Button& Widgets::Button(const std::string& name, engine::Transform& pare
     return button;
 }
 
+engine::Button& Widgets::Switch(const std::string& name, const std::string& caption, engine::Transform& parent,
+                                const SwitchRow& row, int column) {
+    const float x = row.step * static_cast<float>(column);
+    Text(name + "Name", parent, {{x, row.nameY}, row.nameSize}, caption, row.nameFont, row.ink);
+    // No caption on the switch itself, so its picture's name, on or off, is what it shows.
+    return Button(name, parent, {{x, row.y}, row.size}, row.color);
+}
+
+engine::GameObject& Widgets::SelectedMark(engine::Transform& parent, const Box& box, const engine::Color& color) {
+    engine::Image& ribbon = Picture("SelectedMark", parent, box, color);
+    ribbon.SetPicture("");
+    ribbon.raycastTarget = false;
+    Text("Label", ribbon.GetTransform(), {{0, 0}, box.size}, "Selected", static_cast<int>(box.size.y * 0.6f), {1, 1, 1});
+    ribbon.GetGameObject().SetActive(false);
+    return ribbon.GetGameObject();
+}
+
 engine::Label* Widgets::Caption(const engine::Button& button) {
     engine::Transform* label = button.GetTransform().Find("Label");
     return label ? label->GetGameObject().GetComponent<engine::Label>() : nullptr;

@@ -136,7 +136,9 @@ struct FakePopupPicker : FakeScreen, IPopupPicker {
 
 struct FakeScorePopup : FakeScreen, IScorePopup {
     std::vector<std::vector<int>> shown;
+    std::vector<bool> whose;  // true: the player's
     void ShowScore(int score1, int score2, int score3) override { shown.push_back({score1, score2, score3}); }
+    void ShowWhose(bool isPlayer) override { whose.push_back(isPlayer); }
 };
 
 struct FakeCatwalkHost : ICatwalkHost {

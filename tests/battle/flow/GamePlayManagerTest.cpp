@@ -160,6 +160,8 @@ TEST_F(GamePlayManagerTest, AFormalWalkWithoutPoseOrAttackIsJudgedWonAndEndsInTh
     EXPECT_TRUE(rig.player.Has("OnPosing PlayerTargetPoint"));
     ASSERT_EQ(rig.score.shown.size(), 2u);
     EXPECT_EQ(rig.score.shown[1], (std::vector<int>{10, 10, 10}));
+    // The opponent's marks first, then the player's, each said to be whose they are.
+    EXPECT_EQ(rig.score.whose, (std::vector<bool>{false, true}));
 
     rig.Step(2.0f);
     EXPECT_TRUE(rig.battle->IsEndGame());

@@ -16,7 +16,7 @@ TEST(ScoreDisplayTest, MarksShowInOrderAndHideTwoSecondsLaterBeforeTheCallback) 
     display.BindScorePopup(&popup);
     int calls = 0;
     int hidesAtCall = -1;
-    display.ShowScore(ScoreGroup(6, 8, 10), [&] {
+    display.ShowScore(ScoreGroup(6, 8, 10), false, [&] {
         ++calls;
         hidesAtCall = popup.hides;
     });
@@ -30,9 +30,10 @@ TEST(ScoreDisplayTest, MarksShowInOrderAndHideTwoSecondsLaterBeforeTheCallback) 
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(hidesAtCall, 1);
 
-    display.ShowScore(ScoreGroup(1, 1, 1), nullptr);
+    display.ShowScore(ScoreGroup(1, 1, 1), true, nullptr);
     engine.StepSeconds(2.1f, 0.1f);
     EXPECT_EQ(popup.hides, 2);
+    EXPECT_EQ(popup.whose, (std::vector<bool>{false, true}));
 }
 
 TEST(ScoreDisplayTest, TheDisplayStandsStillWhileTimeIsStopped) {
@@ -40,7 +41,7 @@ TEST(ScoreDisplayTest, TheDisplayStandsStillWhileTimeIsStopped) {
     FakeScorePopup popup;
     ScoreDisplay display;
     display.BindScorePopup(&popup);
-    display.ShowScore(ScoreGroup(3, 3, 4), nullptr);
+    display.ShowScore(ScoreGroup(3, 3, 4), true, nullptr);
     engine::Time::SetTimeScale(0.0f);
     engine.StepSeconds(5.0f, 0.1f);
     EXPECT_EQ(popup.hides, 0);
@@ -55,7 +56,7 @@ TEST(ScoreDisplayTest, AHideDueAfterTheBattleHasGoneDoesNothing) {
     auto display = std::make_unique<ScoreDisplay>();
     display->BindScorePopup(&popup);
     bool called = false;
-    display->ShowScore(ScoreGroup(5, 5, 5), [&] { called = true; });
+    display->ShowScore(ScoreGroup(5, 5, 5), false, [&] { called = true; });
     display.reset();
     engine.StepSeconds(3.0f, 0.1f);
     EXPECT_EQ(popup.hides, 0);

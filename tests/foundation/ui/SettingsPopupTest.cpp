@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/ISceneChanger.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/save/DataManager.h"
@@ -183,6 +184,26 @@ TEST_F(SettingsPopupTest, OpeningLogsTheEventShowsTheSwitchesAndHoldsGameTimeUnt
 
     popup.Show(false);
     EXPECT_EQ(Count(Events(), "home_setting"), 2) << "logged at every opening";
+}
+
+TEST_F(SettingsPopupTest, ButtonsSayWhatTheyDoAndSwitchesShowTheirState) {
+    PopupSettingsGamePlay& popup = MakeGamePlayPopup();
+    struct Case {
+        engine::WeakRef<engine::Button> button;
+        const char* caption;
+    };
+    for (const Case& c : {Case{popup.btnClose, "X"}, Case{popup.btnHome, "Home"}, Case{popup.btnPolicy, "Privacy policy"}}) {
+        ASSERT_NE(Widgets::Caption(*c.button), nullptr) << c.caption;
+        EXPECT_EQ(Widgets::Caption(*c.button)->Text(), c.caption);
+    }
+    // A switch has no caption, so its on or off picture is what it shows; its name stands under it.
+    engine::Transform& panel = *popup.btnSound->GetTransform().Parent();
+    for (const Case& c : {Case{popup.btnSound, "Sound"}, Case{popup.btnMusic, "Music"}, Case{popup.btnVibration, "Vibration"}}) {
+        EXPECT_EQ(Widgets::Caption(*c.button), nullptr) << c.caption;
+        engine::Transform* name = panel.Find(c.button->GetGameObject().Name() + "Name");
+        ASSERT_NE(name, nullptr) << c.caption;
+        EXPECT_EQ(name->GetGameObject().GetComponent<engine::Label>()->Text(), c.caption);
+    }
 }
 
 TEST_F(SettingsPopupTest, SwitchesStoreAtOnceAndTurnTheirChannelFullyOnOrOff) {

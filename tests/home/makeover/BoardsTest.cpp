@@ -53,6 +53,8 @@ TEST_F(BoardsTest, TryingALockedPosePlaysItWithoutAnAd) {
     EXPECT_EQ(SwitchPlays(), switches + 1);
     EXPECT_EQ(Poses().currentAnim, card.Key());
     EXPECT_EQ(card.background->Picture(), card.selectedSprite);
+    EXPECT_TRUE(Shown(card.selectedMark));
+    EXPECT_FALSE(Shown(Poses().items[0]->selectedMark));
     EXPECT_EQ(PlayerPrefsData::CurrentPose(), "") << "a try stores nothing";
     // The doll returns to idle once the pose ends.
     engine.StepSeconds(5.0f);

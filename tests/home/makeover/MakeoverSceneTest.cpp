@@ -153,8 +153,17 @@ TEST_F(MakeoverSceneTest, TryIsFreeBuyWearsAndOwnsForCoins) {
               "150 <sprite name=coin>");
     EXPECT_TRUE(Shown(cell->adsButton));
 
+    EXPECT_FALSE(Shown(cell->selectedMark));
     cell->tryButton->Click();
     EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, "Dress/Dress02");
+    // The tried-on cell says so over its picture; the one tried before no longer does.
+    cell = Cell("Dress/Dress02");
+    EXPECT_TRUE(Shown(cell->selectedMark));
+    EXPECT_EQ(cell->selectedMark->GetTransform().GetSiblingIndex(), cell->icon->GetTransform().GetSiblingIndex() + 1)
+        << "drawn over the picture";
+    Cell("Dress/Dress03")->tryButton->Click();
+    EXPECT_FALSE(Shown(Cell("Dress/Dress02")->selectedMark));
+    Cell("Dress/Dress02")->tryButton->Click();
     EXPECT_EQ(Controller().GetTryOnId().at(E::Dress), "Dress/Dress02");
     EXPECT_NE(PlayerPrefsData::CurrentEquips().Find(E::Dress) ? *PlayerPrefsData::CurrentEquips().Find(E::Dress) : "",
               "Dress/Dress02");

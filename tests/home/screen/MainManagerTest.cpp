@@ -62,6 +62,11 @@ TEST_F(MainManagerTest, FirstRunSpotlightsThePlayButtonAndHidesTheOtherModes) {
     auto& mask = dynamic_cast<engine::RectTransform&>(Find<engine::CutoutMask>("Unmask").GetTransform());
     EXPECT_NEAR(mask.Size().x, play.Size().x, 0.5f);
     EXPECT_NEAR(mask.Position().y, play.Position().y, 0.5f);
+    // The hand points at the button from beside its caption, which stays readable.
+    const auto& hand = dynamic_cast<engine::RectTransform&>(Object("BattleBtnHand/HandPicture")->GetTransform());
+    const auto& caption = dynamic_cast<engine::RectTransform&>(*play.Find("Label"));
+    EXPECT_FALSE(hand.WorldRect().Contains(caption.WorldRect().Center()));
+    EXPECT_TRUE(play.WorldRect().Contains({hand.WorldRect().x, hand.WorldRect().YMax()})) << "it still touches the button";
 
     // A later visit before the first battle is won repeats step 1.
     EnterHome();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/Image.h"
 #include "foundation/app/AudioManager.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/home/HomeBed.h"
@@ -110,6 +112,20 @@ TEST_F(PopupProfileTest, ANameTypedThroughTheKeyboardIsSavedOnReturn) {
     EXPECT_EQ(Count("profile_change_name"), 1);
     DataManager::ResetInstance();
     EXPECT_EQ(DataManager::Instance().UserData.PlayerName(), "Zoë美羽7");
+}
+
+TEST_F(PopupProfileTest, SwitchesShowTheirOnOrOffPictureUnderTheirName) {
+    PopupProfile& popup = Open();
+    const auto picture = [](const engine::WeakRef<engine::Button>& button) {
+        return button->GetComponent<engine::Image>()->Picture();
+    };
+    for (const auto* button : {&popup.btnSound, &popup.btnMusic, &popup.btnVibration}) {
+        EXPECT_EQ(Widgets::Caption(**button), nullptr) << "a caption would hide the picture's on or off";
+    }
+    EXPECT_EQ(Find<engine::Label>("PopupProfile/Panel/BtnVibrationName").Text(), "Vibration");
+    EXPECT_EQ(picture(popup.btnMusic), "MusicOn");
+    popup.btnMusic->Click();
+    EXPECT_EQ(picture(popup.btnMusic), "MusicOff");
 }
 
 TEST_F(PopupProfileTest, MusicSwitchLogsItsNewValueAndSilencesAtOnce) {
