@@ -206,7 +206,7 @@ void Engine::ScheduleCall(Component& owner, float seconds, std::function<void()>
     const std::uint64_t number = ++nextCall_;
     delayedCalls_.emplace(number, DelayedCall{WeakRef<Component>(owner), &owner, clock_.gameTime + seconds, std::move(call)});
     dueOrder_.emplace(clock_.gameTime + seconds, number);
-    callsByOwner_[&owner].push_back(number);
+    callsByOwner_[&owner].insert(number);
 }
 
 void Engine::RunDueCalls() {
@@ -224,7 +224,7 @@ void Engine::RunDueCalls() {
         delayedCalls_.erase(it);
         auto owned = callsByOwner_.find(call.ownerKey);
         if (owned != callsByOwner_.end()) {
-            std::erase(owned->second, number);
+            owned->second.erase(number);
             if (owned->second.empty()) callsByOwner_.erase(owned);
         }
         Component* owner = call.owner.Get();
@@ -249,8 +249,8 @@ GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* pare
     ref.slot_ = objects_.size();
     objects_.push_back(std::move(object));
     if (parent) {
-        ref.GetTransform().parent_ = parent;
-        parent->children_.push_back(&ref.GetTransform());
+        parent->AddChild(ref.GetTransform());
+        ref.RefreshActiveInHierarchy();
         ref.scene_ = parent->GetGameObject().scene_;
     }
     return ref;
