@@ -174,6 +174,7 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;
+    std::vector<Component*> unstarted_;  // in creation order
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<WeakRef<GameObject>> pendingDestroys_;
