@@ -1,7 +1,9 @@
 // Engine operations at 1k, 10k and 100k: each should cost about ten times more per step.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -24,6 +26,13 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
+// An engine's teardown is not part of what is timed.
+void EndUntimed(benchmark::State& state, std::unique_ptr<engine::Engine>& engine) {
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+}
+
 // Making N objects (not timed), then destroying them all in one frame.
 void Destroy(benchmark::State& state, bool withRoutines) {
     engine::Log::SetEchoToStderr(false);
@@ -42,9 +51,7 @@ void Destroy(benchmark::State& state, bool withRoutines) {
         state.ResumeTiming();
         for (engine::GameObject* object : objects) engine->Destroy(*object);
         engine->Step();
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
+        EndUntimed(state, engine);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -72,9 +79,7 @@ void BM_RemoveHooks(benchmark::State& state) {
         state.ResumeTiming();
         for (const int id : ids) engine->RemoveFrameHook(id);
         engine->Step();
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
+        EndUntimed(state, engine);
     }
 }
 BENCHMARK(BM_RemoveHooks)->Apply(Sizes);
@@ -127,6 +132,75 @@ void BM_BusRegisterPostRemove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusRegisterPostRemove)->Apply(Sizes);
+
+// The three orders a batch is made or taken in: 0 creation, 1 reverse, 2 shuffled.
+void SizesAndOrders(benchmark::internal::Benchmark* b) {
+    for (const int order : {0, 1, 2}) {
+        for (const int n : {1000, 10000, 100000}) b->Args({n, order});
+    }
+    b->ArgNames({"n", "order"})->Unit(benchmark::kMillisecond);
+}
+
+std::vector<int> InOrder(int n, long order) {
+    std::vector<int> indices(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) indices[static_cast<std::size_t>(i)] = i;
+    if (order == 1) std::reverse(indices.begin(), indices.end());
+    if (order == 2) std::shuffle(indices.begin(), indices.end(), std::mt19937(19));
+    return indices;
+}
+
+// N objects made (not timed) and put under one parent. With parentGoes they join it in the given order
+// and the parent is destroyed in one frame; else each child is destroyed in that order in one frame.
+void DestroyFamily(benchmark::State& state, bool parentGoes) {
+    engine::Log::SetEchoToStderr(false);
+    const auto n = static_cast<int>(state.range(0));
+    const std::vector<int> order = InOrder(n, state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        engine::GameObject& parent = engine->CreateObject("parent");
+        std::vector<engine::GameObject*> children;
+        for (int i = 0; i < n; ++i) children.push_back(&engine->CreateObject("c"));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const std::size_t joining = parentGoes ? static_cast<std::size_t>(order[i]) : i;
+            children[joining]->GetTransform().SetParent(&parent.GetTransform(), false);
+        }
+        state.ResumeTiming();
+        if (parentGoes) {
+            engine->Destroy(parent);
+            engine->Step();
+        } else {
+            for (const int i : order) engine->Destroy(*children[static_cast<std::size_t>(i)]);
+            engine->Step();
+            benchmark::DoNotOptimize(parent.GetTransform().ChildCount());
+        }
+        EndUntimed(state, engine);
+    }
+}
+void BM_DestroyParentOfChildren(benchmark::State& state) { DestroyFamily(state, true); }
+void BM_DestroyChildrenOfAParent(benchmark::State& state) { DestroyFamily(state, false); }
+BENCHMARK(BM_DestroyParentOfChildren)->Apply(SizesAndOrders);
+BENCHMARK(BM_DestroyChildrenOfAParent)->Apply(SizesAndOrders);
+
+// N delayed calls of one owner, scheduled (not timed) with their due times in the given order, all
+// falling due in the one frame timed.
+void BM_DueCallsOfOneOwner(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    long ran = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        auto& owner = engine->CreateObject("owner").AddComponent<Idle>();
+        for (const int i : InOrder(n, state.range(1))) {
+            engine->ScheduleCall(owner, 0.5f + 0.4f * static_cast<float>(i) / static_cast<float>(n), [&ran] { ++ran; });
+        }
+        state.ResumeTiming();
+        engine->Step(1.0f);
+        EndUntimed(state, engine);
+    }
+    benchmark::DoNotOptimize(ran);
+}
+BENCHMARK(BM_DueCallsOfOneOwner)->Apply(SizesAndOrders);
 
 // One frame with N delayed calls waiting.
 void BM_FrameWithPendingCalls(benchmark::State& state) {

@@ -1,5 +1,5 @@
-// One frame of each of the game's scenes drawn headless (540 x 960), after the scene has settled, and one
-// frame of two dressed dolls. The game starts at its first scene and plays into the home scene as a run
+// One frame of each of the game's scenes drawn headless (540 x 960), after the scene has settled, the
+// logic of one idle home frame (no drawing), and one frame of two dressed dolls. The game starts at its first scene and plays into the home scene as a run
 // does; the battle and makeover scenes are loaded from there. Time per iteration is one frame drawn.
 #include <benchmark/benchmark.h>
 
@@ -53,9 +53,16 @@ struct Game {
     engine::Renderer renderer{engine};
 };
 
-Game& TheGame() {
-    static Game game;
+// Made on first use and ended in main, before the program's statics go.
+std::unique_ptr<Game>& GameSlot() {
+    static std::unique_ptr<Game> game;
     return game;
+}
+
+Game& TheGame() {
+    auto& game = GameSlot();
+    if (!game) game = std::make_unique<Game>();
+    return *game;
 }
 
 void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
@@ -66,6 +73,16 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     }
     game.renderer.RenderFrame();  // texts shaped outside the timing, as on every later frame
     for (auto _ : state) game.renderer.RenderFrame();
+}
+
+// The logic of one frame of a settled scene, nothing drawn: the engine's step alone.
+void BM_SceneStep(benchmark::State& state, const std::string& scene) {
+    Game& game = TheGame();
+    if (!game.Reach(scene)) {
+        state.SkipWithError(("scene " + scene + " not reached").c_str());
+        return;
+    }
+    for (auto _ : state) game.engine.Step();
 }
 
 void BM_TwoDollsFrame(benchmark::State& state) {
@@ -97,8 +114,16 @@ void BM_TwoDollsFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_SceneFrame, Main, std::string(GameScenes::Main))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneStep, Main, std::string(GameScenes::Main))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, Gameplay, std::string(GameScenes::Gameplay))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, SelfCare, std::string(GameScenes::SelfCare))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwoDollsFrame)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    GameSlot().reset();
+    return 0;
+}

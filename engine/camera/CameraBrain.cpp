@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/camera/Camera.h"
+#include "engine/camera/LiveVirtualCameras.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -28,19 +28,11 @@ bool IsLive(const VirtualCamera& camera) { return camera.IsActiveAndEnabled(); }
 
 }  // namespace
 
-void CameraBrain::TrackLiveCameras() {
-    std::erase_if(live_, [](const WeakRef<VirtualCamera>& ref) { return !ref || !IsLive(*ref); });
-    for (VirtualCamera* camera : GetEngine().FindAll<VirtualCamera>()) {
-        if (!IsLive(*camera)) continue;
-        const bool known = std::any_of(live_.begin(), live_.end(), [camera](const auto& ref) { return ref.Get() == camera; });
-        if (!known) live_.emplace_back(camera);
-    }
-}
-
-VirtualCamera* CameraBrain::Choose() const {
+VirtualCamera* CameraBrain::Choose(const std::vector<WeakRef<VirtualCamera>>& live) const {
     VirtualCamera* best = nullptr;
-    for (const auto& ref : live_) {
-        if (!best || ref->Priority() >= best->Priority()) best = ref.Get();
+    for (const auto& ref : live) {
+        VirtualCamera* camera = ref.Get();
+        if (camera && IsLive(*camera) && (!best || camera->Priority() >= best->Priority())) best = camera;
     }
     return best;
 }
@@ -70,12 +62,16 @@ void CameraBrain::Apply(Camera& camera, const VirtualCamera::State& state) {
 }
 
 void CameraBrain::LateUpdate() {
-    Camera* camera = GetComponent<Camera>();
+    if (!camera_) camera_ = GetComponent<Camera>();
+    Camera* camera = camera_.Get();
     if (!camera) return;
-    TrackLiveCameras();
+    // Moving cameras runs no hooks, so the list stays as it is while this reads it.
+    const std::vector<WeakRef<VirtualCamera>>& live = LiveVirtualCameras::For(GetEngine()).Cameras();
     // Every live one follows its targets, so a later switch starts from where it stands.
-    for (const auto& ref : live_) ref->UpdateState();
-    VirtualCamera* chosen = Choose();
+    for (const auto& ref : live) {
+        if (VirtualCamera* each = ref.Get(); each && IsLive(*each)) each->UpdateState();
+    }
+    VirtualCamera* chosen = Choose(live);
     if (!chosen) return;
     if (chosen != active_.Get()) {
         blending_ = hasApplied_ && defaultBlend_ > 0.0f;

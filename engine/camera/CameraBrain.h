@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 
 namespace engine {
-
-class Camera;
 
 // Sits on the rendering camera and, each late step, applies the live virtual camera of highest
 // priority (on a tie, the one that went live last): place, angles and lens. A change of virtual
@@ -26,12 +25,11 @@ public:
     void LateUpdate() override;
 
 private:
-    void TrackLiveCameras();
-    VirtualCamera* Choose() const;
+    VirtualCamera* Choose(const std::vector<WeakRef<VirtualCamera>>& live) const;
     VirtualCamera::State Blended(const VirtualCamera::State& target);
     void Apply(Camera& camera, const VirtualCamera::State& state);
 
-    std::vector<WeakRef<VirtualCamera>> live_;  // in the order they went live
+    WeakRef<Camera> camera_;
     WeakRef<VirtualCamera> active_;
     VirtualCamera::State applied_;
     VirtualCamera::State blendFrom_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/camera/LiveVirtualCameras.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ Vector3 AnglesToward(const Vector3& from, const Vector3& to, const Vector3& fall
 }
 
 }  // namespace
+
+void VirtualCamera::OnEnable() { LiveVirtualCameras::For(GetEngine()).Join(*this); }
+
+void VirtualCamera::OnDisable() { LiveVirtualCameras::For(GetEngine()).Leave(*this); }
 
 VirtualCamera::State VirtualCamera::UpdateState() {
     Transform& self = GetTransform();

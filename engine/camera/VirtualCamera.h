@@ -37,6 +37,9 @@ public:
     // Moves and turns its own object after its targets, and returns the result.
     State UpdateState();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     WeakRef<Transform> follow_;
     WeakRef<Transform> lookAt_;

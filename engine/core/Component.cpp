@@ -20,10 +20,6 @@ void Component::SetEnabled(bool enabled) {
     owner_->GetEngine().RefreshEnabled(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
-}
-
 int Component::StartRoutine(Routine routine) {
     return owner_->GetEngine().Routines().Start(*this, std::move(routine));
 }

@@ -33,8 +33,9 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults do nothing: a component that keeps one is left out of that step from then on.
+    virtual void Update() { keepsDefaultUpdate_ = true; }
+    virtual void LateUpdate() { keepsDefaultLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -71,6 +72,8 @@ private:
     bool pendingDestroy_ = false;
     bool destroying_ = false;
     bool destroyed_ = false;
+    bool keepsDefaultUpdate_ = false;
+    bool keepsDefaultLateUpdate_ = false;
 };
 
 }  // namespace engine
@@ -78,6 +81,8 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+inline bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->ActiveInHierarchy(); }
 
 template <typename T>
 T* Component::GetComponent() const {

@@ -172,10 +172,10 @@ void Engine::ForEachRunning(const char* hookName, Hook&& hook) {
 }
 
 void Engine::RunStarts() {
-    const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (order_[i]) StartIfReady(*order_[i]);
-    }
+    // Only the ones not started yet, in creation order; ones added while this runs wait for the next frame.
+    const std::size_t count = unstarted_.size();
+    for (std::size_t i = 0; i < count; ++i) StartIfReady(*unstarted_[i]);
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Engine::StartIfReady(Component& c) {
@@ -193,7 +193,8 @@ void Engine::RunUpdates(bool late) {
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = order_[i];
-        if (!c || c->destroyed_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (late ? c->keepsDefaultLateUpdate_ : c->keepsDefaultUpdate_) continue;
+        if (c->destroyed_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
         if (late) {
             Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
         } else {
@@ -206,7 +207,7 @@ void Engine::ScheduleCall(Component& owner, float seconds, std::function<void()>
     const std::uint64_t number = ++nextCall_;
     delayedCalls_.emplace(number, DelayedCall{WeakRef<Component>(owner), &owner, clock_.gameTime + seconds, std::move(call)});
     dueOrder_.emplace(clock_.gameTime + seconds, number);
-    callsByOwner_[&owner].push_back(number);
+    callsByOwner_[&owner].insert(number);
 }
 
 void Engine::RunDueCalls() {
@@ -224,7 +225,7 @@ void Engine::RunDueCalls() {
         delayedCalls_.erase(it);
         auto owned = callsByOwner_.find(call.ownerKey);
         if (owned != callsByOwner_.end()) {
-            std::erase(owned->second, number);
+            owned->second.erase(number);
             if (owned->second.empty()) callsByOwner_.erase(owned);
         }
         Component* owner = call.owner.Get();
@@ -249,8 +250,8 @@ GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* pare
     ref.slot_ = objects_.size();
     objects_.push_back(std::move(object));
     if (parent) {
-        ref.GetTransform().parent_ = parent;
-        parent->children_.push_back(&ref.GetTransform());
+        parent->AddChild(ref.GetTransform());
+        ref.RefreshActiveInHierarchy();
         ref.scene_ = parent->GetGameObject().scene_;
     }
     return ref;
@@ -258,6 +259,7 @@ GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* pare
 
 void Engine::OnComponentAdded(Component& component) {
     order_.push_back(&component);
+    unstarted_.push_back(&component);
     if (buildDepth_ == 0 && component.owner_->ActiveInHierarchy()) Create(component);
 }
 
@@ -406,7 +408,10 @@ void Engine::FlushDestroys() {
 
 void Engine::Bury() {
     // Once per frame, and only after something went.
-    if (buryComponents_) std::erase_if(order_, [](Component* c) { return c->destroyed_; });
+    if (buryComponents_) {
+        std::erase_if(order_, [](const Component* c) { return c->destroyed_; });
+        std::erase_if(unstarted_, [](const Component* c) { return c->destroyed_; });
+    }
     if (buryObjects_) {
         std::erase_if(objects_, [](const auto& slot) { return !slot; });
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;

@@ -7,6 +7,7 @@
 #include <queue>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -173,6 +174,7 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;
+    std::vector<Component*> unstarted_;  // in creation order
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<WeakRef<GameObject>> pendingDestroys_;
@@ -180,7 +182,7 @@ private:
     // Delayed calls by their number, a heap of due times, and each owner's calls.
     std::unordered_map<std::uint64_t, DelayedCall> delayedCalls_;
     std::priority_queue<DueEntry, std::vector<DueEntry>, std::greater<>> dueOrder_;
-    std::unordered_map<const Component*, std::vector<std::uint64_t>> callsByOwner_;
+    std::unordered_map<const Component*, std::unordered_set<std::uint64_t>> callsByOwner_;
     std::uint64_t nextCall_ = 0;
     // Each phase's hooks in the order added; removed ones are marked and compacted after the pass.
     std::vector<std::unique_ptr<FrameHook>> hooks_[kPhaseCount];

@@ -10,19 +10,20 @@ GameObject::GameObject(Engine& engine, std::string name, int scene)
 
 GameObject::~GameObject() { MarkDead(); }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (destroyed_) return false;
-    for (const Transform* t = transform_; t; t = t->Parent()) {
-        if (!t->GetGameObject().activeSelf_) return false;
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     engine_->OnActiveChanged(*this, wasActive);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = ParentObject();
+    const bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // nothing below changes either
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->Children()) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 std::vector<GameObject*> GameObject::ChildObjects() const {

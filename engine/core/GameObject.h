@@ -31,7 +31,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date as objects are (de)activated and moved, so asking is cheap.
+    bool ActiveInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
     void SetActive(bool active);
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
@@ -87,11 +88,14 @@ public:
 
 private:
     friend class Engine;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     static bool IsLive(const Component& component);
     void InstallTransform(std::unique_ptr<Transform> transform);
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
+    // Takes the active state from the parent, and passes a change down.
+    void RefreshActiveInHierarchy();
 
     Engine* engine_;
     Transform* transform_ = nullptr;
@@ -102,6 +106,7 @@ private:
     long rootOrder_ = 0;
     std::size_t slot_ = 0;  // index in the engine's object list
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
     bool destroying_ = false;
     bool destroyed_ = false;

@@ -19,13 +19,40 @@ Vector3 RotateZ(const Vector3& v, float degrees) {
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 }  // namespace
 
+const std::vector<Transform*>& Transform::Children() const {
+    CloseGaps();
+    return children_;
+}
+
+void Transform::CloseGaps() const {
+    if (gaps_ == 0) return;
+    std::erase(children_, nullptr);
+    gaps_ = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+}
+
+std::size_t Transform::SlotOf(const Transform& child) const {
+    if (child.slot_ < children_.size() && children_[child.slot_] == &child) return child.slot_;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]) children_[i]->slot_ = i;
+    }
+    return child.slot_;
+}
+
+void Transform::AddChild(Transform& child) {
+    CloseGaps();
+    child.parent_ = this;
+    child.slot_ = children_.size();
+    children_.push_back(&child);
+}
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(const std::string& childName) const {
-    for (Transform* child : children_) {
+    for (Transform* child : Children()) {
         if (child->GetGameObject().Name() == childName) return child;
     }
     return nullptr;
@@ -46,8 +73,8 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::Detach() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->children_[parent_->SlotOf(*this)] = nullptr;
+    ++parent_->gaps_;
     parent_ = nullptr;
 }
 
@@ -59,8 +86,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = LossyScale();
     const bool wasActive = GetGameObject().ActiveInHierarchy();
     Detach();
-    parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent) parent->AddChild(*this);
+    GetGameObject().RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetEulerAngles(worldEuler);
@@ -73,8 +100,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return GetEngine().RootSiblingIndex(GetGameObject());
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    parent_->CloseGaps();
+    return static_cast<int>(parent_->SlotOf(*this));
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -82,13 +109,14 @@ void Transform::SetSiblingIndex(int index) {
         GetEngine().SetRootSiblingIndex(GetGameObject(), index);
         return;
     }
+    parent_->CloseGaps();
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(parent_->SlotOf(*this)));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 1 << 30); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->ChildCount() : 1 << 30); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Position() + RotateZ(local.Scaled(LossyScale()), EulerAngles().z);

@@ -11,8 +11,8 @@ namespace engine {
 class Transform : public Component {
 public:
     Transform* Parent() const { return parent_; }
-    const std::vector<Transform*>& Children() const { return children_; }
-    int ChildCount() const { return static_cast<int>(children_.size()); }
+    const std::vector<Transform*>& Children() const;
+    int ChildCount() const { return static_cast<int>(Children().size()); }
     Transform* GetChild(int index) const;
     Transform* Find(const std::string& childName) const;
     Transform& Root();
@@ -45,8 +45,16 @@ private:
     friend class Engine;
     friend class GameObject;
     void Detach();
+    void AddChild(Transform& child);
+    std::size_t SlotOf(const Transform& child) const;
+    void CloseGaps() const;
+
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // A child that leaves blanks its slot; the gaps close on the next look at the list, so taking
+    // many children away (a parent destroyed, many destroyed in one frame) costs one pass.
+    mutable std::vector<Transform*> children_;
+    mutable std::size_t gaps_ = 0;
+    mutable std::size_t slot_ = 0;  // index in the parent's list, checked before use
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 // Source-over blending of one colour into 32-bit ARGB pixels, rounded as (src * a + dst * (255 - a) + 127) / 255
@@ -31,10 +35,38 @@ public:
             for (int i = 0; i < count; ++i) pixels[i] = opaque_;
             return;
         }
-        for (int i = 0; i < count; ++i) pixels[i] = Over(pixels[i]);
+        int i = 0;
+#if defined(__SSE2__)
+        if (count >= 4) i = RowFours(pixels, count);
+#endif
+        for (; i < count; ++i) pixels[i] = Over(pixels[i]);
     }
 
 private:
+#if defined(__SSE2__)
+    // Four pixels at a time, one channel per 16-bit lane, with the same rounding as Over; returns
+    // how many pixels it did.
+    int RowFours(std::uint32_t* pixels, int count) const {
+        const auto lane = [](std::uint32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
+        const short b = lane(sourceRb_), g = lane(sourceAg_), r = lane(sourceRb_ >> 16), a = lane(sourceAg_ >> 16);
+        const __m128i source = _mm_set_epi16(a, r, g, b, a, r, g, b);
+        const __m128i keep = _mm_set1_epi16(lane(keep_));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i one = _mm_set1_epi16(1);
+        const auto mix = [&](__m128i channels) {
+            const __m128i x = _mm_add_epi16(_mm_mullo_epi16(channels, keep), source);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        };
+        int i = 0;
+        for (; i + 4 <= count; i += 4) {
+            auto* at = reinterpret_cast<__m128i*>(pixels + i);
+            const __m128i four = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_packus_epi16(mix(_mm_unpacklo_epi8(four, zero)), mix(_mm_unpackhi_epi8(four, zero))));
+        }
+        return i;
+    }
+#endif
+
     // Exact x / 255 in each lane for x up to 65534.
     static std::uint32_t Divide255(std::uint32_t lanes) {
         return ((lanes + 0x00010001u + ((lanes >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;

@@ -132,12 +132,16 @@ SdlRenderContext::PixelBox SdlRenderContext::Clipped(PixelBox box) const {
     return box;
 }
 
+std::uint32_t* SdlRenderContext::PixelRow(int y) const {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_.pixels) + y * target_.pitch);
+}
+
 void SdlRenderContext::Blend(const PixelBox& area, const Color& color) {
     const PixelBox box = Clipped(area);
     if (box.Empty() || color.a <= 0.0f) return;
     const PixelBlend blend(ToArgb(color));
     for (int y = box.y0; y < box.y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_.pixels) + y * target_.pitch);
+        auto* row = PixelRow(y);
         blend.Row(row + box.x0, box.x1 - box.x0);
     }
 }
@@ -145,7 +149,7 @@ void SdlRenderContext::Blend(const PixelBox& area, const Color& color) {
 void SdlRenderContext::BlendRun(int y, int x0, int x1, std::uint32_t argb) {
     const PixelBox box = Clipped({x0, y, x1, y + 1});
     if (box.Empty()) return;
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_.pixels) + y * target_.pitch);
+    auto* row = PixelRow(y);
     PixelBlend(argb).Row(row + box.x0, box.x1 - box.x0);
 }
 
@@ -228,7 +232,7 @@ void SdlRenderContext::Stamp(SDL_Surface& glyphs, int left, int top, std::uint32
     for (int y = box.y0; y < box.y1; ++y) {
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs.pixels) +
                                                                   (y - top) * glyphs.pitch);
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_.pixels) + y * target_.pitch);
+        auto* row = PixelRow(y);
         for (int x = box.x0; x < box.x1; ++x) {
             const std::uint32_t src = from[x - left];
             const std::uint32_t a = ((src >> 24) * alpha + 127) / 255;
@@ -239,7 +243,14 @@ void SdlRenderContext::Stamp(SDL_Surface& glyphs, int left, int top, std::uint32
 }
 
 void SdlRenderContext::Clear(const Color& color) {
-    SDL_FillRect(&target_, nullptr, ToArgb(color));
+    // A plain fill leaves the frame in the cache for the drawing that follows; the library's fill
+    // streams past the cache.
+    if (target_.format->BytesPerPixel != 4) {
+        SDL_FillRect(&target_, nullptr, ToArgb(color));
+        return;
+    }
+    const std::uint32_t argb = ToArgb(color);
+    for (int y = 0; y < target_.h; ++y) std::fill_n(PixelRow(y), target_.w, argb);
 }
 
 void SdlRenderContext::FillRect(const Rect& area, const Color& color) { Blend(ToPixels(area), color); }

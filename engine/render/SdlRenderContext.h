@@ -61,6 +61,7 @@ private:
     // A picture with a drawing of its own: the drawing on a light tile of the picture's kind.
     bool DrawLook(const std::string& pictureName, const Rect& area, const Rect& shown, const Color& tint,
                   PictureKind kind);
+    std::uint32_t* PixelRow(int y) const;
     // Blends rendered glyphs (32-bit ARGB) at this place.
     void Stamp(SDL_Surface& glyphs, int left, int top, std::uint32_t alpha);
     SDL_Surface* RenderedText(const std::string& plain, int fontSize, const Color& color, int wrap, TextAlign align);

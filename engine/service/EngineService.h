@@ -55,8 +55,9 @@ private:
         int hook;
     };
     static std::vector<Slot>& Slots() {
-        static std::vector<Slot> slots;
-        return slots;
+        // Never torn down: an engine that lives to the program's exit (a static one) still reaches it then.
+        static auto* const slots = new std::vector<Slot>;
+        return *slots;
     }
 };
 

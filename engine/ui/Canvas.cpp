@@ -16,12 +16,19 @@ bool Canvas::IsRootCanvas() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const auto* scaler = GetComponent<CanvasScaler>();
+    if (!scaler_) scaler_ = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = scaler_.Get();
     if (!scaler || !scaler->IsEnabled()) return 1.0f;
     return scaler->ScaleFactorFor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
 }
 
-RectTransform* Canvas::Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Canvas::Rect() const {
+    if (!rectKnown_) {
+        rect_ = dynamic_cast<RectTransform*>(&GetTransform());
+        rectKnown_ = true;
+    }
+    return rect_;
+}
 
 void Canvas::Refresh() {
     RectTransform* rect = Rect();
@@ -30,7 +37,7 @@ void Canvas::Refresh() {
         missingRectLogged_ = true;
         return;
     }
-    if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    if (renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     const float scale = ScaleFactor();
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());

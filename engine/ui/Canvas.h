@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class Engine;
 class RectTransform;
 
@@ -39,6 +41,10 @@ public:
     static int HighestSortingOrder(const Engine& engine, int fallback);
 
 private:
+    // An object's transform is its own for life, and the scaler is looked up again only once gone.
+    mutable RectTransform* rect_ = nullptr;
+    mutable bool rectKnown_ = false;
+    mutable WeakRef<CanvasScaler> scaler_;
     bool missingRectLogged_ = false;
 };
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/camera/Camera.h"
+#include "engine/camera/LiveVirtualCameras.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
 
@@ -107,6 +112,76 @@ TEST_F(CameraBrainTest, SwitchBlendsOverTheDefaultBlendOnGameTime) {
     engine.Step();
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 65);
     (void)wide;
+}
+
+TEST_F(CameraBrainTest, VirtualCamerasJoinAndLeaveTheLiveListAsTheyAreEnabledDisabledAndDestroyed) {
+    auto live = [this] { return LiveVirtualCameras::For(engine).Cameras().size(); };
+    auto& base = AddVirtual("base", 5, 30);
+    auto& parent = engine.CreateObject("rig");
+    auto& nested = engine.CreateObject("nested", &parent.GetTransform()).AddComponent<VirtualCamera>();
+    nested.SetPriority(8);
+    nested.SetFieldOfView(45);
+    engine.Step();
+    EXPECT_EQ(live(), 2u);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &nested);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        VirtualCamera* expected;
+        std::size_t live;
+    };
+    const std::vector<Case> cases = {
+        {"component disabled", [&] { nested.SetEnabled(false); }, &base, 1},
+        {"component enabled again", [&] { nested.SetEnabled(true); }, &nested, 2},
+        {"parent deactivated", [&] { parent.SetActive(false); }, &base, 1},
+        {"moved out of the inactive parent", [&] { nested.GetTransform().SetParent(nullptr); }, &nested, 2},
+        {"moved back under it", [&] { nested.GetTransform().SetParent(&parent.GetTransform()); }, &base, 1},
+        {"parent active again", [&] { parent.SetActive(true); }, &nested, 2},
+        // On a tie the one live last wins: base goes live again after nested.
+        {"tie, then base re-enabled", [&] {
+             nested.SetPriority(5);
+             base.SetEnabled(false);
+             base.SetEnabled(true);
+         }, &base, 2},
+        {"base destroyed", [&] { engine.Destroy(base.GetGameObject()); }, &nested, 1},
+        {"parent destroyed", [&] { engine.Destroy(parent); }, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        engine.StepFrames(2);  // a destroy lands at the end of the first
+        EXPECT_EQ(live(), c.live) << c.what;
+        if (c.expected) {
+            EXPECT_EQ(brain->ActiveVirtualCamera(), c.expected) << c.what;
+            EXPECT_FLOAT_EQ(camera->FieldOfView(), c.expected->Lens().fieldOfView) << c.what;
+        }
+    }
+}
+
+TEST_F(CameraBrainTest, AnUnloadedScenesVirtualCamerasLeaveAndTheNextScenesJoin) {
+    engine.DontDestroyOnLoad(camera->GetGameObject());
+    engine.Scenes().AddToBuild("Near", [this] { AddVirtual("near", 10, 35); });
+    engine.Scenes().AddToBuild("Far", [this] { AddVirtual("far", 10, 75); });
+    engine.Scenes().LoadScene("Near");
+    engine.Step();
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 35);
+    engine.Scenes().LoadScene("Far");
+    engine.Step();
+    EXPECT_EQ(LiveVirtualCameras::For(engine).Cameras().size(), 1u);
+    EXPECT_EQ(brain->ActiveVirtualCamera()->GetGameObject().Name(), "far");
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 75);
+}
+
+TEST(CameraBrainLateTest, ABrainAddedAfterItsVirtualCamerasFindsThem) {
+    Engine engine;
+    auto& vcam = engine.CreateObject("early").AddComponent<VirtualCamera>();
+    vcam.SetFieldOfView(33);
+    engine.Step();
+    auto& object = engine.CreateObject("Main Camera");
+    auto& camera = object.AddComponent<Camera>();
+    auto& brain = object.AddComponent<CameraBrain>();
+    engine.StepFrames(2);
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &vcam);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 33);
 }
 
 }  // namespace

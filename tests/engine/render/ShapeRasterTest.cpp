@@ -41,6 +41,25 @@ TEST(PixelBlendTest, BlendsExactlyAsThePerChannelFormulaForEveryAlpha) {
     }
 }
 
+// Runs of every length around the width blended at once, each pixel of a different colour, match
+// the one-pixel formula and stop at the run's end.
+TEST(PixelBlendTest, LongRunsBlendEachPixelAsTheFormulaAndStopAtTheirEnd) {
+    for (std::uint32_t a = 1; a < 255; a += 7) {
+        const std::uint32_t argb = a << 24 | 0x00C08040u;
+        for (int length = 0; length <= 13; ++length) {
+            std::vector<std::uint32_t> row(static_cast<std::size_t>(length) + 1);
+            for (std::size_t i = 0; i < row.size(); ++i) row[i] = 0x01030507u * static_cast<std::uint32_t>(i * 37 + 11);
+            const std::vector<std::uint32_t> before = row;
+            PixelBlend(argb).Row(row.data(), length);
+            for (int i = 0; i < length; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                ASSERT_EQ(row[at], Reference(before[at], argb)) << "alpha " << a << " length " << length << " at " << i;
+            }
+            ASSERT_EQ(row.back(), before.back()) << "wrote past a run of " << length;
+        }
+    }
+}
+
 int Pixels(const SpanRaster::Coverage& coverage) {
     int count = 0;
     for (int i = 0; i < coverage.RowCount(); ++i)
