@@ -62,6 +62,7 @@ const OptionSpec kOptions[] = {
     {"-h", "", 0, [](const Values&, AppOptions& out) -> Problem { out.help = true; return {}; }},
     {"--version", "", 0, [](const Values&, AppOptions& out) -> Problem { out.version = true; return {}; }},
     {"--quiet", "", 0, [](const Values&, AppOptions& out) -> Problem { out.quiet = true; return {}; }},
+    {"--online", "", 0, [](const Values&, AppOptions& out) -> Problem { out.online = true; return {}; }},
     {"--ad-sample", "", 0, [](const Values&, AppOptions& out) -> Problem { out.adSample = true; return {}; }},
     {"--frames", "N", 1, [](const Values& v, AppOptions& out) { return WholeNumber("--frames", v[0], out.frames); }},
     {"--seconds", "S", 1,
@@ -95,7 +96,10 @@ const OptionSpec* Find(std::string_view name) {
 
 const char* AppOptions::Usage() {
     return "usage: vestique [options]\n"
-           "  --headless                 run without a window\n"
+           "  --headless                 run without a window, offline: a simulated network answers\n"
+           "                             web requests on game time, the same run on any machine\n"
+           "  --online                   headless, send web requests to the real network (each\n"
+           "                             frame waits for the answers in flight)\n"
            "  --frames N                 stop after N frames\n"
            "  --seconds S                stop after S seconds of frames\n"
            "  --data DIR                 read the data assets from DIR (default: the data folder\n"

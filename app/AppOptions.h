@@ -12,6 +12,7 @@ struct AppOptions {
     bool quiet = false;
     bool version = false;
     bool adSample = false;
+    bool online = false;
     std::optional<long> frames;
     std::optional<float> seconds;
     std::string dataDir;

@@ -7,6 +7,7 @@
 
 #include "app/GameWindow.h"
 #include "app/QuitSignals.h"
+#include "app/QuitWatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RealClock.h"
 #include "engine/device/AppFolders.h"
@@ -14,6 +15,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/random/Random.h"
@@ -42,6 +44,8 @@ void GameRunner::Configure() {
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (!options_.saveDir.empty()) engine::AppFolders::SetPersistentDataPath(options_.saveDir);
+    // Headless, the web is simulated (offline) unless asked for: the run stays the same on any machine.
+    if (options_.headless && !options_.online) engine::WebRequest::UseNetwork(engine::WebNetwork::SimulatedOffline);
     const auto saveFolder = engine::AppFolders::PersistentDataPath();
     // One commit per frame, at its end (see Run), instead of one per set.
     engine::PlayerPrefs::Use(
@@ -125,6 +129,8 @@ int GameRunner::Run() {
     }
     engine.Scenes().LoadScene(0);
     Loop loop{engine, renderer, input, screenshots};
+    // A quit signal ends the web transfers in flight, so a frame waiting for one goes on at once.
+    const QuitWatcher quitWatcher([outside = engine.Outside()] { outside->AbortAll(); });
     const int code = options_.headless ? RunHeadless(loop) : RunWindowed(loop);
     engine.Quit();
     // What the quit hooks set.

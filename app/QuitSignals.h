@@ -8,4 +8,8 @@ public:
     static void Install();
     // Whether one of the signals arrived since Install.
     static bool Requested();
+    // Blocks until a signal arrives (or Wake); for a thread that acts on a quit at once.
+    static void Wait();
+    // Lets one Wait return without a signal.
+    static void Wake();
 };

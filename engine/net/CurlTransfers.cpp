@@ -69,21 +69,31 @@ void CurlTransfers::Abandon(WebRequestId id) {
     curl_multi_wakeup(multi_);
 }
 
-bool CurlTransfers::TakeWork(std::vector<Job>& jobs, std::vector<WebRequestId>& abandoned) {
+void CurlTransfers::Abort(WebRequestId id) {
+    {
+        std::lock_guard lock(mutex_);
+        aborted_.push_back(id);
+    }
+    curl_multi_wakeup(multi_);
+}
+
+bool CurlTransfers::TakeWork(Work& work) {
     std::lock_guard lock(mutex_);
-    jobs.swap(queued_);
-    abandoned.swap(abandoned_);
+    work.jobs.swap(queued_);
+    work.abandoned.swap(abandoned_);
+    work.aborted.swap(aborted_);
     return !stopping_;
 }
 
 void CurlTransfers::Run() {
-    std::vector<Job> jobs;
-    std::vector<WebRequestId> abandoned;
-    while (TakeWork(jobs, abandoned)) {
-        for (const Job& job : jobs) Begin(job);
-        for (const WebRequestId id : abandoned) Drop(id);
-        jobs.clear();
-        abandoned.clear();
+    Work work;
+    while (TakeWork(work)) {
+        for (const Job& job : work.jobs) Begin(job);
+        for (const WebRequestId id : work.abandoned) Drop(id);
+        for (const WebRequestId id : work.aborted) {
+            if (Drop(id)) done_(id, WebResponse::Failure(WebResponse::kAborted));
+        }
+        work = Work{};
         int active = 0;
         curl_multi_perform(multi_, &active);
         int left = 0;
@@ -106,6 +116,8 @@ void CurlTransfers::Begin(const Job& job) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A dropped transfer does not wait for its name lookup to finish (a slow resolver must not hold a quit).
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Vestique");
     if (job.timeoutSeconds > 0) {
@@ -145,11 +157,12 @@ void CurlTransfers::Finish(CURL* easy, CURLcode result) {
     done_(id, std::move(response));
 }
 
-void CurlTransfers::Drop(WebRequestId id) {
+bool CurlTransfers::Drop(WebRequestId id) {
     const auto it = running_.find(id);
-    if (it == running_.end()) return;
+    if (it == running_.end()) return false;
     curl_multi_remove_handle(multi_, it->second->easy);
     running_.erase(it);
+    return true;
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 // HTTP(S) transfers on one worker thread, started on first use. Each finished transfer is handed to
-// the done action on that worker thread; an abandoned one never is.
+// the done action on that worker thread; an abandoned one never is; an aborted one is, as a failure.
 class CurlTransfers {
 public:
     using Done = std::function<void(WebRequestId, WebResponse)>;
@@ -28,6 +28,8 @@ public:
 
     void Start(WebRequestId id, const std::string& url, double timeoutSeconds);
     void Abandon(WebRequestId id);
+    // Any thread: ends the transfer soon, reported as WebResponse::kAborted.
+    void Abort(WebRequestId id);
 
 private:
     struct Job {
@@ -38,16 +40,22 @@ private:
     struct Transfer;
 
     void Run();
-    bool TakeWork(std::vector<Job>& jobs, std::vector<WebRequestId>& abandoned);
+    struct Work {
+        std::vector<Job> jobs;
+        std::vector<WebRequestId> abandoned;
+        std::vector<WebRequestId> aborted;
+    };
+    bool TakeWork(Work& work);
     void Begin(const Job& job);
     void Finish(CURL* easy, CURLcode result);
-    void Drop(WebRequestId id);
+    bool Drop(WebRequestId id);
 
     Done done_;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
     std::vector<Job> queued_;
     std::vector<WebRequestId> abandoned_;
+    std::vector<WebRequestId> aborted_;
     bool stopping_ = false;
     std::map<WebRequestId, std::unique_ptr<Transfer>> running_;  // worker thread only
     std::thread worker_;

@@ -31,7 +31,7 @@ WebRequestId ScriptedWebClient::Get(const std::string& url, double timeoutSecond
     requests_.push_back({id, url, timeoutSeconds});
     const auto it = scripts_.find(url);
     if (it == scripts_.end()) {
-        delivery_.Deliver(id, WebResponse::Failure("Cannot resolve destination host"));
+        delivery_.Deliver(id, WebResponse::Failure(WebResponse::kUnknownHost));
     } else if (!it->second.hang) {
         delivery_.Deliver(id, it->second.response, it->second.latencyFrames);
     }

@@ -19,13 +19,19 @@ void WebRequest::Use(std::unique_ptr<IWebClient> client) {
     slot.boundTo = nullptr;
 }
 
+void WebRequest::UseNetwork(WebNetwork network) {
+    Slot& slot = TheSlot();
+    slot.network = network;
+    if (!slot.installed) slot.client.reset();
+}
+
 IWebClient& WebRequest::Client() {
     Slot& slot = TheSlot();
     if (slot.installed) return *slot.client;
     Engine& current = Engine::Current();
     if (!slot.client || slot.boundTo != &current) {
         slot.client.reset();
-        slot.client = std::make_unique<WebClient>(PostTo(current), current.Outside());
+        slot.client = std::make_unique<WebClient>(PostTo(current), current.Outside(), slot.network);
         slot.boundTo = &current;
     }
     return *slot.client;
@@ -41,5 +47,8 @@ void WebRequest::Cancel(WebRequestId id) { Client().Cancel(id); }
 
 namespace {
 // Put back as a fresh process has it (between tests).
-[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("WebRequest", [] { engine::WebRequest::Use(nullptr); });
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("WebRequest", [] {
+    engine::WebRequest::Use(nullptr);
+    engine::WebRequest::UseNetwork(engine::WebNetwork::Real);
+});
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/net/IWebClient.h"
+#include "engine/net/WebNetwork.h"
 
 namespace engine {
 
@@ -16,8 +17,11 @@ public:
     static WebRequestId Get(const std::string& url, double timeoutSeconds, WebCallback callback);
     static void Cancel(WebRequestId id);
 
-    // Installs a client (tests install a ScriptedWebClient); none goes back to the real one.
+    // Installs a client (tests install a ScriptedWebClient); none goes back to the engine's own.
     static void Use(std::unique_ptr<IWebClient> client);
+    // The network the engine's own client sends http and https to (the real one unless told).
+    static void UseNetwork(WebNetwork network);
+    static WebNetwork Network() { return TheSlot().network; }
     static IWebClient& Client();
 
 private:
@@ -25,6 +29,7 @@ private:
         std::unique_ptr<IWebClient> client;
         Engine* boundTo = nullptr;
         bool installed = false;
+        WebNetwork network = WebNetwork::Real;
     };
     static Slot& TheSlot();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 namespace {
@@ -31,9 +32,19 @@ T Field(const nlohmann::json& object, const char* key, T fallback) {
     }
 }
 
+// What Load has read, by data folder and resource path.
+std::map<std::string, std::shared_ptr<const SkeletonData>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<const SkeletonData>> loaded;
+    return loaded;
+}
+
 }  // namespace
 
+void SkeletonData::ForgetLoaded() { Loaded().clear(); }
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& resourcePath) {
+    const std::string key = (Resources::DataRoot() / resourcePath).string();
+    if (const auto known = Loaded().find(key); known != Loaded().end()) return known->second;
     const auto document = Resources::Load(resourcePath);
     if (!document) return nullptr;
     const auto slash = resourcePath.find_last_of('/');
@@ -42,7 +53,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& resour
         Log::Error("Skeleton data is not valid: " + resourcePath);
         return nullptr;
     }
-    return std::make_shared<const SkeletonData>(std::move(*data));
+    auto shared = std::make_shared<const SkeletonData>(std::move(*data));
+    Loaded().emplace(key, shared);
+    return shared;
 }
 
 std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& document, const std::string& name) {
@@ -176,3 +189,8 @@ void SkeletonData::AddAnimation(AnimationData animation) {
 }
 
 }  // namespace engine
+
+namespace {
+// Put back as a fresh process has it (between tests).
+[[maybe_unused]] const bool kPersistentState = engine::PersistentState::Register("SkeletonData", [] { engine::SkeletonData::ForgetLoaded(); });
+}  // namespace

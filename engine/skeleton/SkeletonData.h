@@ -26,7 +26,11 @@ public:
     explicit SkeletonData(std::string name = {}) : name_(std::move(name)) {}
 
     // The data at a resource path ("Skeleton/DollSkeleton"); none, with a logged error, when missing or malformed.
+    // Read once per data folder: later loads share the data parsed first, so a scene with dolls builds
+    // without parsing their file again.
     static std::shared_ptr<const SkeletonData> Load(const std::string& resourcePath);
+    // Forgets what Load has read (the next load reads the file again).
+    static void ForgetLoaded();
     // Entries that do not fit are skipped with a warning; none when the document is not a skeleton at all.
     static std::optional<SkeletonData> FromJson(const nlohmann::json& document, const std::string& name);
 

@@ -32,25 +32,46 @@ void ScreenshotController::DisplayListHideGO(bool isShow) {
     }
 }
 
-void ScreenshotController::OnScreenShotTapped() {
+void ScreenshotController::OnScreenShotTapped(std::function<void()> afterwards) {
     DisplayListHideGO(false);
-    Screenshot([this] { DisplayListHideGO(true); });
+    Screenshot([this, afterwards = std::move(afterwards)] {
+        DisplayListHideGO(true);
+        if (afterwards) afterwards();
+    });
 }
 
 void ScreenshotController::Screenshot(const std::function<void()>& onCompleted) {
-    if (engine::Camera* cam = engine::Camera::Main()) {
-        // The picture is dropped as soon as its file is written.
-        Utilities::CameraCapture(*cam, nullptr, [this](engine::Texture2D texture) { WritePng(texture); });
-    } else {
+    engine::Camera* cam = engine::Camera::Main();
+    if (!cam) {
         engine::Log::Error("No main camera to take a screenshot with");
+        if (onCompleted) onCompleted();
+        return;
     }
-    if (onCompleted) onCompleted();
+    Utilities::CameraCapture(*cam, nullptr,
+                             [this, onCompleted](engine::Texture2D texture) { Encode(std::move(texture), onCompleted); });
 }
 
-void ScreenshotController::WritePng(const engine::Texture2D& texture) {
+void ScreenshotController::Encode(engine::Texture2D texture, std::function<void()> onCompleted) {
+    // Named at the capture, as the picture is.
     const std::string path = (engine::AppFolders::TemporaryCachePath() / FileNameAt(clock())).string();
+    if (!_encoder) _encoder = std::make_unique<engine::OffFrameWorker>(GetEngine());
+    auto picture = std::make_shared<engine::Texture2D>(std::move(texture));
+    engine::WeakRef<ScreenshotController> self(this);
+    _encoder->Run([picture = std::move(picture), path, self, onCompleted]() mutable -> engine::OffFrameWorker::Landing {
+        auto png = std::make_shared<const std::vector<std::uint8_t>>(engine::PngFile::Encode(*picture));
+        picture.reset();  // the picture is dropped as soon as it is encoded
+        return [self, path, png, onCompleted] {
+            ScreenshotController* alive = self.Get();
+            if (!alive) return;
+            alive->WritePng(path, *png);
+            if (onCompleted) onCompleted();
+        };
+    });
+}
+
+void ScreenshotController::WritePng(const std::string& path, const std::vector<std::uint8_t>& png) {
     // Only a written file becomes the one saved and shared.
-    if (engine::PngFile::Write(path, texture)) {
+    if (!png.empty() && engine::PngFile::WriteBytes(path, png)) {
         _path = path;
         ++_photosWritten;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/OffFrameWorker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/WeakRef.h"
@@ -13,6 +16,8 @@
 
 // Photographs the main camera into a PNG in the temporary cache folder, saves the last photo to the
 // gallery and hands it to the share sheet; the listed objects are hidden while a photo is taken or shared.
+// The picture is captured in the frame that asks; its PNG is encoded off the frame and written on a
+// later one (the next, headless), and only then does the photo's completion run.
 class ScreenshotController : public engine::Component {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -26,7 +31,8 @@ public:
     // The local time that names the files.
     Clock clock = [] { return std::chrono::system_clock::now(); };
 
-    void OnScreenShotTapped();
+    // afterwards runs once the photo is written (or could not be), after the objects are back.
+    void OnScreenShotTapped(std::function<void()> afterwards = {});
     void Screenshot(const std::function<void()>& onCompleted);
     void OnScreenShot();
     void TakeScreenshotAndShare();
@@ -42,8 +48,10 @@ public:
 
 private:
     engine::Routine ShareAtEndOfFrame();
-    void WritePng(const engine::Texture2D& texture);
+    void Encode(engine::Texture2D texture, std::function<void()> onCompleted);
+    void WritePng(const std::string& path, const std::vector<std::uint8_t>& png);
 
     std::string _path;
     int _photosWritten = 0;
+    std::unique_ptr<engine::OffFrameWorker> _encoder;
 };

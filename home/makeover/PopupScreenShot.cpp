@@ -73,8 +73,16 @@ void PopupScreenShot::Capture() {
     ScreenshotController* controller = _screenshotController.Get();
     if (!controller) return;
     const int before = controller->PhotosWritten();
-    controller->OnScreenShotTapped();
-    _photoReady = controller->PhotosWritten() > before && std::filesystem::exists(controller->LastPath());
+    // The photo is written on a later frame; until then there is nothing of this opening to save.
+    controller->OnScreenShotTapped([self = engine::WeakRef<PopupScreenShot>(this), before] {
+        if (PopupScreenShot* popup = self.Get()) popup->PhotoWritten(before);
+    });
+}
+
+void PopupScreenShot::PhotoWritten(int before) {
+    const ScreenshotController* controller = _screenshotController.Get();
+    _photoReady = controller != nullptr && controller->PhotosWritten() > before &&
+                  std::filesystem::exists(controller->LastPath());
     if (!_photoReady) engine::Log::Warning("[PopupScreenShot] The photo could not be taken");
 }
 

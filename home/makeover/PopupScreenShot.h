@@ -49,6 +49,7 @@ public:
 private:
     void Flash();
     void Capture();
+    void PhotoWritten(int before);
     void CloseToWardrobe();
 
     engine::WeakRef<GamePlayUI> _gamePlayUI;

@@ -40,7 +40,7 @@ protected:
         std::filesystem::copy(VESTIQUE_SOURCE_DIR "/data", data.Path(), std::filesystem::copy_options::recursive);
     }
 
-    Recording Play(bool drawn, int answerDelayMilliseconds) {
+    Recording Play(bool drawn, int answerDelayMilliseconds, engine::WebNetwork network = engine::WebNetwork::Real) {
         engine::LoopbackHttpServer server({{"/probe", {200, "<html>ok</html>", answerDelayMilliseconds}}});
         std::ofstream(data / "ConnectionConfigData.json", std::ios::trunc)
             << R"({"DomainsCheckInternet": [")" << server.Url("/probe") << R"("]})";
@@ -49,7 +49,8 @@ protected:
             platform::PlatformDriver driver;
             engine::Engine engine;
             FreshToolkit();
-            engine::WebRequest::Use(nullptr);  // the real client, on the real loopback network
+            engine::WebRequest::Use(nullptr);  // the engine's client: on the real loopback network unless simulated
+            engine::WebRequest::UseNetwork(network);
             engine::Resources::SetDataRoot(data.Path());
             engine::Random::Seed(11);
             NqToolKit::NqCommonConst::Reset();
@@ -71,6 +72,7 @@ protected:
             Advertisements::Reset();
             NqToolKit::NqFirebase::Reset();
             NqToolKit::NqCommon::Reset();
+            engine::WebRequest::UseNetwork(engine::WebNetwork::Real);
         }
         return run;
     }
@@ -93,6 +95,22 @@ TEST_F(HeadlessDeterminismTest, DrawingAndTheWebAnswersSpeedChangeNothing) {
         EXPECT_EQ(run.sceneChanges, reference.sceneChanges);
         EXPECT_EQ(run.events, reference.events);
     }
+}
+
+// The simulated networks answer on game time: each gives the same run every time, drawn or not, and
+// online it is the run of a real connection whose probe page answers.
+TEST_F(HeadlessDeterminismTest, SimulatedNetworksGiveTheSameRunEveryTime) {
+    const Recording real = Play(false, 0);
+    const Recording online = Play(false, 0, engine::WebNetwork::SimulatedOnline);
+    EXPECT_EQ(online.sceneChanges, real.sceneChanges);
+    EXPECT_EQ(online.events, real.events);
+    EXPECT_EQ(Play(true, 0, engine::WebNetwork::SimulatedOnline).events, online.events);
+
+    const Recording offline = Play(false, 0, engine::WebNetwork::SimulatedOffline);
+    const Recording again = Play(true, 0, engine::WebNetwork::SimulatedOffline);
+    EXPECT_EQ(again.sceneChanges, offline.sceneChanges);
+    EXPECT_EQ(again.events, offline.events);
+    EXPECT_NE(offline.events, online.events);  // offline, no remote fetch
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/analytics/NqFirebase.h"
 
@@ -259,6 +260,33 @@ TEST_F(ProgramTest, QuitSignalsRunTheQuitPath) {
         engine::SqlitePrefsStore store(save.Path());
         EXPECT_TRUE(store.Has(NqToolKit::NqFirebase::USER_ACTIVE_KEY)) << ReadAll(out);
     }
+}
+
+// Online, a quit while the start-up's probe waits on a page that never answers: the frame's wait for
+// it ends with the probe aborted, and the run goes through the quit path.
+TEST_F(ProgramTest, AQuitAbortsTheWebTransfersInFlight) {
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+        unsetenv(name);
+    }
+    const engine::LoopbackHttpServer server({});
+    std::ofstream(data_ / "ConnectionConfigData.json", std::ios::trunc)
+        << R"({"DomainsCheckInternet": [")" << server.Url(engine::LoopbackHttpServer::kHangPath) << R"("]})";
+    const fs::path out = scratch_ / "aborted.txt";
+    const pid_t pid = Start(kProgram, Headless({"--online", "--frames", "100000000"}), out);
+    ASSERT_GT(pid, 0);
+    // A process test has to wait in real time for the probe to reach the server; bounded.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server.Held() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_GT(server.Held(), 0) << ReadAll(out);
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(Wait(pid), 0) << ReadAll(out);
+    const std::string log = ReadAll(out);
+    EXPECT_NE(log.find("Aborting the outside work in flight"), std::string::npos) << log;
+    EXPECT_EQ(log.find("gave no answer within its time-out"), std::string::npos) << log;
+    engine::SqlitePrefsStore store(save_.Path());
+    EXPECT_TRUE(store.Has(NqToolKit::NqFirebase::USER_ACTIVE_KEY)) << log;
 }
 
 }  // namespace

@@ -172,13 +172,17 @@ TEST_F(RoutePlayerTest, ANewPlayerTakesTheWholeRoute) {
     EXPECT_EQ(photos, 1);
 }
 
-// The same seed, the same route: the same taps, screens and events, run after run.
+// The same seed, the same route: the same taps, screens and events, run after run, whether frames
+// are drawn for pictures or not (the photo lands on the same frame either way).
 TEST_F(RoutePlayerTest, TheSameSeedPlaysTheSameRoute) {
     TempFolder again;
     const RouteRun first = PlayRoute(home.Path(), {});
-    const RouteRun second = PlayRoute(again.Path(), {});
+    const RouteRun second = PlayRoute(again.Path(), again / "pictures");
     ASSERT_EQ(first.code, 0) << first.printed;
-    EXPECT_EQ(second.printed, first.printed);
+    // The drawn run says so where it writes its pictures; nothing else differs.
+    std::vector<std::string> drawn = Lines(second.printed);
+    std::erase_if(drawn, [](const std::string& line) { return line.starts_with("picture "); });
+    EXPECT_EQ(drawn, Lines(first.printed));
     EXPECT_EQ(EventNames(again / "save"), EventNames(home / "save"));
 }
 

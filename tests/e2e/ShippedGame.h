@@ -18,11 +18,12 @@ inline void FreshShippedGame() {
     Advertisements::Reset();
 }
 
-// Steps frames of 1/60 s until the condition holds or the seconds have passed.
+// Steps headless frames of 1/60 s until the condition holds or the seconds have passed: work done off
+// the frame (the photo's encoding) lands on the next one, as in the program.
 inline bool StepUntil(engine::Engine& engine, const std::function<bool()>& condition, float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         if (condition()) return true;
-        engine.Step();
+        engine.StepHeadless();
     }
     return condition();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,66 @@ TEST_F(WebClientTest, NothingListeningFailsQuickly) {
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->ok);
     EXPECT_FALSE(answer->error.empty());
+}
+
+// The simulated networks answer http and https from the frames alone: nothing reaches the wire (the
+// server's never-answering page would hold the request), nothing is outside work, and file:// still
+// reads the disk.
+TEST_F(WebClientTest, SimulatedNetworksAnswerOnTheNextFrameWithoutTheWire) {
+    LoopbackHttpServer server({});
+    struct Case {
+        WebNetwork network;
+        std::string url;
+        bool ok;
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {WebNetwork::SimulatedOffline, server.Url(LoopbackHttpServer::kHangPath), false, "", WebResponse::kUnknownHost},
+        {WebNetwork::SimulatedOffline, "https://www.example.com/", false, "", WebResponse::kUnknownHost},
+        {WebNetwork::SimulatedOnline, server.Url(LoopbackHttpServer::kHangPath), true, "<html></html>", ""},
+        {WebNetwork::SimulatedOnline, "https://www.example.com/", true, "<html></html>", ""},
+        {WebNetwork::SimulatedOffline, kFixtureUrl, true, "{\"probe\":\"ok\"}\n", ""},
+        {WebNetwork::SimulatedOnline, "gopher://example.com/", false, "", "Unsupported URL: gopher://example.com/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const auto outside = std::make_shared<OutsideWork>();
+        WebClient simulated(frames.Poster(), outside, c.network);
+        std::optional<WebResponse> answer;
+        simulated.Get(c.url, 0, [&](const WebResponse& r) { answer = r; });
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(outside->Outstanding(), 0u);
+        frames.RunFrame();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->ok, c.ok);
+        EXPECT_EQ(answer->text, c.text);
+        EXPECT_EQ(answer->error, c.error);
+    }
+    EXPECT_EQ(server.Held(), 0);
+}
+
+// A quit while a headless frame waits for a transfer that never answers: the abort ends the wait (no
+// work given up on its time-out) and the request reports itself aborted.
+TEST_F(WebClientTest, AbortingTheOutsideWorkEndsATransferThatNeverAnswers) {
+    LoopbackHttpServer server({});
+    const auto outside = std::make_shared<OutsideWork>();
+    WebClient real(frames.Poster(), outside);
+    std::optional<WebResponse> answer;
+    real.Get(server.Url(LoopbackHttpServer::kHangPath), 0, [&](const WebResponse& r) { answer = r; });
+    std::size_t aborted = 0;
+    std::thread quit([&] {
+        while (server.Held() == 0) std::this_thread::yield();
+        aborted = outside->AbortAll();
+    });
+    EXPECT_EQ(outside->WaitIdle(), 0u);
+    quit.join();
+    EXPECT_EQ(aborted, 1u);
+    frames.RunFrame();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->ok);
+    EXPECT_EQ(answer->error, WebResponse::kAborted);
+    EXPECT_TRUE(Log::Contains("Aborting the outside work in flight (1)"));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void LoopbackHttpServer::Serve() {
         const std::string path = request.substr(start, request.find(' ', start) - start);
         if (path == kHangPath) {
             held.push_back(client);
+            held_ = static_cast<int>(held.size());
             continue;
         }
         const auto it = answers_.find(path);

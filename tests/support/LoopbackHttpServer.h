@@ -21,6 +21,8 @@ public:
     ~LoopbackHttpServer();
 
     std::string Url(const std::string& path) const;
+    // How many requests of the never-answering path it holds now.
+    int Held() const { return held_.load(); }
     static constexpr const char* kHangPath = "/hang";
 
 private:
@@ -30,6 +32,7 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> held_{0};
     std::thread thread_;
 };
 

@@ -3,7 +3,6 @@
 #include "ads/adapters/AdNetworkAdapters.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/device/AppFolders.h"
-#include "engine/net/ScriptedWebClient.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -15,7 +14,6 @@
 #include "platform/firebase/RemoteConfig.h"
 #include "platform/gallery/GallerySaver.h"
 #include "platform/window/SimulatedAdScreen.h"
-#include "toolkit/common/NqCommonConfig.h"
 
 namespace route {
 
@@ -40,10 +38,9 @@ HeadlessGame::HeadlessGame(const Options& options) {
     renderer_ = std::make_unique<engine::Renderer>(*engine_);
     renderer_->AddPass(std::make_unique<engine::UiRenderPass>(*engine_));
     engine_->SetDrawEveryFrame(false);
-    // The probe page answers, as a working connection would.
-    auto web = std::make_unique<engine::ScriptedWebClient>();
-    web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
-    engine::WebRequest::Use(std::move(web));
+    // The simulated network, online: the probe page answers, as a working connection would.
+    engine::WebRequest::Use(nullptr);
+    engine::WebRequest::UseNetwork(engine::WebNetwork::SimulatedOnline);
     NqToolKit::AdNetworkAdapters::Install();
     renderer_->AddPass(std::make_unique<engine::ImmediateGuiPass>(*engine_));
     if (options.adsOnScreen) platform::SimulatedAdScreen::Install(*engine_);
@@ -52,7 +49,7 @@ HeadlessGame::HeadlessGame(const Options& options) {
 
 HeadlessGame::~HeadlessGame() {
     engine_->Quit();
-    engine::WebRequest::Use(nullptr);
+    engine::WebRequest::UseNetwork(engine::WebNetwork::Real);
     platform::EventLog::Close();
 }
 

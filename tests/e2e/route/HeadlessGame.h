@@ -7,16 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 
-namespace engine {
-class ScriptedWebClient;
-}
-
 namespace route {
 
 // The game as the program starts it headless on a save folder: the player's state in the folder's
 // SQLite store, the event log file beside it, the simulated remote configuration and ad networks,
 // and the build's scenes. The screenshot cache and the gallery's pictures go inside the save folder
-// too ("cache", "Pictures/<album>"). The internet probe is answered on this machine, so nothing goes out.
+// too ("cache", "Pictures/<album>"). The web is the simulated network, online: the internet probe is
+// answered on game time, so nothing goes out.
 // Frames are drawn only when asked for.
 class HeadlessGame {
 public:

@@ -13,6 +13,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,29 @@ TEST_F(SkeletonDataTest, BadEntriesAreSkippedWithWarningsAndAMissingAssetIsNone)
 
     EXPECT_FALSE(SkeletonData::FromJson(nlohmann::json::array(), "x").has_value());
     EXPECT_EQ(SkeletonData::Load("Skeleton/NoSuchSkeleton"), nullptr);
+}
+
+// A skeleton file is parsed once per data folder: a later load shares that data (a scene with dolls
+// builds without parsing again); another folder's file of the same name is its own.
+TEST_F(SkeletonDataTest, EachSkeletonFileIsReadOncePerDataFolder) {
+    const auto shipped = SkeletonData::Load("Skeleton/DollSkeleton");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(SkeletonData::Load("Skeleton/DollSkeleton"), shipped);
+
+    vestique_test::TempFolder other;
+    std::filesystem::create_directories(other / "Skeleton");
+    std::ofstream(other / "Skeleton" / "DollSkeleton.json") << R"({"name": "Other", "slots": [{"name": "Body"}]})";
+    Resources::SetDataRoot(other.Path());
+    const auto elsewhere = SkeletonData::Load("Skeleton/DollSkeleton");
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_EQ(elsewhere->Name(), "Other");
+    // A file that could not be read is not remembered as missing.
+    EXPECT_EQ(SkeletonData::Load("Skeleton/Later"), nullptr);
+    std::ofstream(other / "Skeleton" / "Later.json") << R"({"slots": []})";
+    EXPECT_NE(SkeletonData::Load("Skeleton/Later"), nullptr);
+
+    Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
+    EXPECT_EQ(SkeletonData::Load("Skeleton/DollSkeleton"), shipped);
 }
 
 TEST_F(SkeletonDataTest, TheDollHoldsEveryNamedAnimationAndTheItemSkins) {

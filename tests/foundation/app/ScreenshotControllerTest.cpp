@@ -19,6 +19,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Label.h"
+#include "foundation/app/Utilities.h"
 #include "foundation/ui/NotificationPopup.h"
 #include "platform/gallery/GallerySaver.h"
 #include "platform/share/ShareSheet.h"
@@ -70,6 +71,11 @@ protected:
     }
 
     engine::GameObject& Button() { return *controller->listHideGO.front(); }
+    // The photo is encoded off the frame and written on the next headless frame.
+    void TakePhoto() {
+        controller->OnScreenShotTapped();
+        engine.StepHeadless();
+    }
     platform::SimulatedShareSheet& Sheet() {
         return static_cast<platform::SimulatedShareSheet&>(platform::ShareSheet::Current());
     }
@@ -97,6 +103,14 @@ TEST_F(ScreenshotControllerTest, TappedPhotoIsATwoByThreePngOfTheSafeAreaNamedBy
 
     controller->OnScreenShotTapped();
     const std::filesystem::path expected = temp / "cache" / "Screenshot_Vestique2026-03-14_09-26-53.png";
+    // Captured now, written on the next frame; the objects stay hidden until then.
+    EXPECT_EQ(engine::RenderTexture::Active(), &previous);
+    EXPECT_FALSE(std::filesystem::exists(expected));
+    EXPECT_FALSE(Button().ActiveSelf());
+    EXPECT_EQ(controller->PhotosWritten(), 0);
+    now += std::chrono::seconds(3);  // the name is the capture's time, not the writing's
+    engine.StepHeadless();
+    EXPECT_EQ(controller->PhotosWritten(), 1);
     EXPECT_EQ(controller->LastPath(), expected.string());
     const auto png = engine::PngFile::Read(expected.string());
     ASSERT_TRUE(png.has_value());
@@ -112,8 +126,16 @@ TEST_F(ScreenshotControllerTest, TappedPhotoIsATwoByThreePngOfTheSafeAreaNamedBy
 TEST_F(ScreenshotControllerTest, CaptureDrawsWhatTheCameraSeesAndASecondInTheSameSecondReplacesTheFirst) {
     bool done = false;
     controller->Screenshot([&done] { done = true; });
+    EXPECT_FALSE(done);
+    engine.StepHeadless();
     EXPECT_TRUE(done);
     const std::string first = controller->LastPath();
+    // The same bytes as encoding the capture at once.
+    std::ifstream written(first, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> atOnce;
+    Utilities::CameraCapture(*camera, nullptr, [&](engine::Texture2D texture) { atOnce = engine::PngFile::Encode(texture); });
+    EXPECT_EQ(bytes, atOnce);
     auto png = engine::PngFile::Read(first);
     ASSERT_TRUE(png.has_value());
     EXPECT_EQ(png->Width(), 640);  // default screen: 960 high
@@ -122,6 +144,7 @@ TEST_F(ScreenshotControllerTest, CaptureDrawsWhatTheCameraSeesAndASecondInTheSam
 
     camera->SetBackgroundColor(Color(0.5f, 0, 0, 1));
     controller->Screenshot(nullptr);
+    engine.StepHeadless();
     EXPECT_EQ(controller->LastPath(), first);
     png = engine::PngFile::Read(first);
     ASSERT_TRUE(png.has_value());
@@ -132,7 +155,7 @@ TEST_F(ScreenshotControllerTest, CaptureDrawsWhatTheCameraSeesAndASecondInTheSam
 TEST_F(ScreenshotControllerTest, SavingCopiesTheLastPhotoIntoTheAlbumUnderTheNameOfTheSaveTimeAndShowsTheToast) {
     engine::Label& toastText = MakeToast();
     engine.Step();
-    controller->OnScreenShotTapped();
+    TakePhoto();
     now += std::chrono::seconds(5);
     controller->OnScreenShot();
     EXPECT_EQ(toastText.Text(), "");  // the gallery answers on a later frame
@@ -155,7 +178,7 @@ TEST_F(ScreenshotControllerTest, AFailedSaveShowsNoToastAndIsLogged) {
     engine::Label& toastText = MakeToast();
     engine.Step();
     for (const auto& breakSave : breakings) {
-        controller->OnScreenShotTapped();
+        TakePhoto();
         Log::ClearCaptured();
         breakSave();
         controller->OnScreenShot();
@@ -181,7 +204,7 @@ TEST_F(ScreenshotControllerTest, SavingOrSharingBeforeAnyPhotoDoesNothingButTell
 }
 
 TEST_F(ScreenshotControllerTest, ShareOpensAtTheEndOfTheFrameAndTheListedObjectsReturnWithItsResult) {
-    controller->OnScreenShotTapped();
+    TakePhoto();
     Sheet().SetResult(platform::ShareResult::NotShared, 3);
     controller->TakeScreenshotAndShare();
     EXPECT_FALSE(Button().ActiveSelf());
@@ -200,7 +223,7 @@ TEST_F(ScreenshotControllerTest, ShareOpensAtTheEndOfTheFrameAndTheListedObjects
 }
 
 TEST_F(ScreenshotControllerTest, WithoutAMainCameraNothingIsWrittenAndTheObjectsComeBack) {
-    controller->OnScreenShotTapped();
+    TakePhoto();
     const std::string first = controller->LastPath();
     camera->GetGameObject().SetTag("Untagged");
     now += std::chrono::seconds(1);
@@ -208,6 +231,17 @@ TEST_F(ScreenshotControllerTest, WithoutAMainCameraNothingIsWrittenAndTheObjects
     EXPECT_EQ(controller->LastPath(), first);
     EXPECT_TRUE(Button().ActiveSelf());
     EXPECT_EQ(Log::Count(engine::LogLevel::Error, "No main camera"), 1);
+}
+
+// A controller gone before its photo lands writes nothing and calls nothing back.
+TEST_F(ScreenshotControllerTest, APhotoWhoseControllerIsGoneBeforeItLandsIsDropped) {
+    bool done = false;
+    controller->Screenshot([&done] { done = true; });
+    engine.DestroyImmediate(controller->GetGameObject());
+    engine.StepHeadless();
+    engine.StepHeadless();
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(std::filesystem::exists(temp / "cache" / "Screenshot_Vestique2026-03-14_09-26-53.png"));
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ protected:
         // The doll settles into its default framing half a second in.
         engine.StepSeconds(0.6f);
     }
+    // The photo popup's flash fades and the picture is captured; its file lands on the next headless frame.
+    void StepFlashAndPhoto() {
+        for (int frame = 0; frame < 66; ++frame) engine.StepHeadless();
+    }
     SelfCare::SelfCareDollController& Controller() {
         SelfCare::SelfCareDollController* controller = SelfCare::SelfCareDollController::Instance();
         EXPECT_NE(controller, nullptr);

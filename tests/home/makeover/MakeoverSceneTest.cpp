@@ -324,7 +324,7 @@ TEST_F(MakeoverSceneTest, PhotoSavesAndSharesOnlyThisOpeningsPhoto) {
     EXPECT_EQ(Count("makeover_photo_save"), 0);
     EXPECT_EQ(Count("makeover_photo_share"), 0);
     EXPECT_FALSE(engine::Log::Contains("Screenshot saved!"));
-    engine.StepSeconds(1.1f);
+    StepFlashAndPhoto();
     ASSERT_TRUE(popup.HasPhoto());
     // The popup's own buttons were hidden for the capture and are back.
     EXPECT_TRUE(Object("SaveButton")->ActiveSelf());
@@ -431,7 +431,7 @@ TEST_F(MakeoverSceneTest, PhotoShowsTheSavedOutfitAndACityWithoutItsRecordKeepsT
     auto& photoDoll = Find<SelfCare::MixAndMatchDollSelfCare>("PhotoDoll");
     EXPECT_EQ(Controller().mixAndMatchDoll->dressSkin, "Dress/Dress02");
     EXPECT_NE(photoDoll.dressSkin, "Dress/Dress02") << "the photo shows the saved outfit, not the try-on";
-    engine.StepSeconds(1.1f);
+    StepFlashAndPhoto();
     EXPECT_TRUE(popup.HasPhoto());
 }
 
