@@ -117,10 +117,8 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path folder, Commits commits
                "; preferences are kept in memory only");
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() {
-    Save();
-    if (const auto fault = Fault(); fault && locked_) Log::Error("[PlayerPrefs] " + *fault);
-}
+// What could not be written is told by Fault(), which the owner asks before letting the store go.
+SqlitePrefsStore::~SqlitePrefsStore() { Save(); }
 
 std::optional<std::string> SqlitePrefsStore::Fault() const {
     if (!fault_.empty()) return fault_;

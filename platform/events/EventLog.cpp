@@ -77,7 +77,7 @@ std::optional<std::string> EventLog::OpenFolder(const std::filesystem::path& sav
     self.reportedWriteError_ = false;
     if (auto problem = engine::SafeFile::NotRegular(file)) {
         self.file_.reset();
-        engine::Log::Error("[EventLog] Cannot keep the events in " + *problem + "; they are kept in memory only");
+        engine::Log::Error("[EventLog] Cannot keep the events: " + *problem + "; they are kept in memory only");
         return problem;
     }
     self.file_ = file;
