@@ -39,7 +39,7 @@ std::vector<engine::ScreenshotSchedule::Shot> Shots(const AppOptions& options) {
 
 }  // namespace
 
-void GameRunner::Configure() {
+std::optional<std::string> GameRunner::Configure() {
     if (options_.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     if (!options_.dataDir.empty()) engine::Resources::SetDataRoot(options_.dataDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
@@ -50,11 +50,14 @@ void GameRunner::Configure() {
     // One commit per frame, at its end (see Run), instead of one per set.
     engine::PlayerPrefs::Use(
         std::make_unique<engine::SqlitePrefsStore>(saveFolder, engine::SqlitePrefsStore::Commits::GroupedUntilSave));
-    platform::EventLog::OpenFolder(saveFolder);
+    const auto eventsProblem = platform::EventLog::OpenFolder(saveFolder);
     auto remoteConfig = std::make_unique<platform::SimulatedRemoteConfig>();
     remoteConfig->SetDataFolder(engine::Resources::DataRoot());
     remoteConfig->SetSaveFolder(saveFolder);
     platform::RemoteConfig::Use(std::move(remoteConfig));
+    if (const auto fault = engine::PlayerPrefs::Store().Fault()) return "the save folder cannot be used: " + *fault;
+    if (eventsProblem) return "the save folder cannot be used: " + *eventsProblem;
+    return std::nullopt;
 }
 
 bool GameRunner::Bounded(const engine::Engine& engine) const {
@@ -105,7 +108,11 @@ int GameRunner::RunWindowed(Loop& loop) {
 }
 
 int GameRunner::Run() {
-    Configure();
+    // Nothing is played on a store that cannot keep it.
+    if (const auto problem = Configure()) {
+        engine::Log::Error("Stopping: " + *problem);
+        return 1;
+    }
     engine::Engine engine;
     engine::Renderer renderer(engine);
     engine::Input input(engine);
@@ -135,6 +142,9 @@ int GameRunner::Run() {
     engine.Quit();
     // What the quit hooks set.
     engine::PlayerPrefs::Save();
+    const auto lost = engine::PlayerPrefs::Store().Fault();
+    if (lost) engine::Log::Error("Not everything of this run was saved: " + *lost);
     screenshots.ReportMissed(engine.GetClock().unscaledTime);
-    return code != 0 || screenshots.AllWritten() ? code : 1;
+    if (code != 0) return code;
+    return screenshots.AllWritten() && !lost ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 
@@ -28,7 +30,8 @@ private:
         engine::Input& input;
         engine::ScreenshotSchedule& screenshots;
     };
-    void Configure();
+    // Why this run cannot start (its save folder cannot be used), or none.
+    std::optional<std::string> Configure();
     int RunHeadless(Loop& loop);
     int RunWindowed(Loop& loop);
     void AfterFrame(Loop& loop);

@@ -27,11 +27,11 @@ int Fail(int code, const std::string& problem) {
     return code;
 }
 
-// A screenshot replaces only a regular file: a device node or pipe at the name is never written over.
+// A screenshot replaces only a regular file: a link, device node or pipe at the name is never written over.
 std::optional<std::string> ScreenshotTargetProblem(const AppOptions& options) {
     for (const auto& shot : options.screenshots) {
         std::error_code error;
-        const auto status = std::filesystem::status(shot.file, error);
+        const auto status = std::filesystem::symlink_status(shot.file, error);
         if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
             return "--screenshot-at: " + shot.file + " is not a regular file; name a new file or a regular one";
         }

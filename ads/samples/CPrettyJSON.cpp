@@ -16,17 +16,19 @@ void NewLine(std::string& out, int level) {
 }  // namespace
 
 std::string CPrettyJSON::FormatJson(std::string_view str) {
-    if (str.size() > MAX_INPUT_LENGTH) {
-        engine::Log::Error("[CPrettyJSON] Text of " + std::to_string(str.size()) + " characters left as it is");
-        return std::string(str);
-    }
     std::string out;
-    out.reserve(str.size() * 2);
+    out.reserve(std::min(str.size() * 2, MAX_OUTPUT_LENGTH));
     int level = 0;
     bool quoted = false;
     // Backslashes right before the current character: an odd run escapes a quote.
     std::size_t backslashes = 0;
     for (const char ch : str) {
+        if (out.size() > MAX_OUTPUT_LENGTH) {
+            engine::Log::Error("[CPrettyJSON] Text of " + std::to_string(str.size()) +
+                               " characters left as it is: laid out it would pass " +
+                               std::to_string(MAX_OUTPUT_LENGTH) + " characters");
+            return std::string(str);
+        }
         out += ch;
         if (ch == '"' && backslashes % 2 == 0) quoted = !quoted;
         backslashes = ch == '\\' ? backslashes + 1 : 0;

@@ -13,8 +13,8 @@ public:
     static constexpr const char* INDENT_STRING = "    ";
     // Deeper nesting is laid out at this depth, so hostile input cannot blow the text up.
     static constexpr int MAX_INDENT_LEVELS = 64;
-    // Longer texts come back as they are.
-    static constexpr std::size_t MAX_INPUT_LENGTH = 4 * 1024 * 1024;
+    // A text whose layout would grow past this comes back as it is (deep nesting multiplies it).
+    static constexpr std::size_t MAX_OUTPUT_LENGTH = 64 * 1024 * 1024;
 
     static std::string FormatJson(std::string_view str);
 };

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "battle/popups/GamePlayStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Saturating.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/CONST.h"
 #include "foundation/content/ConfigGame.h"
@@ -55,9 +57,15 @@ void PanelLiveStream::LoadText() {
 }
 
 void PanelLiveStream::CalcView() {
-    _viewAmountMax = CONST::BASE_VIEW;
-    const int days = PlayerPrefsData::PK_DayNo();
-    for (int day = 0; day < days; ++day) _viewAmountMax += CONST::BASE_INCREASE_VIEW.RandomValue();
+    // The day's upper bound as shown; a day of 0 or below draws nothing.
+    const int days = std::clamp(PlayerPrefsData::PK_DayNo(), 0, MaxLevel);
+    // One draw per day up to a bound; past it (a stored day no one reaches by playing) the drawn
+    // days stand for all of them, so a battle's start costs the same at any day.
+    const int drawn = std::min(days, MaxDrawnDays);
+    std::int64_t increase = 0;
+    for (int day = 0; day < drawn; ++day) increase += CONST::BASE_INCREASE_VIEW.RandomValue();
+    if (drawn > 0 && drawn < days) increase = increase * days / drawn;
+    _viewAmountMax = engine::Saturating::Add(CONST::BASE_VIEW, increase);
 }
 
 void PanelLiveStream::CalcDistance() {

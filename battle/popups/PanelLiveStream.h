@@ -18,6 +18,7 @@
 class PanelLiveStream : public BaseUI, public ILiveStreamPanel {
 public:
     static constexpr int MaxLevel = 9999999;
+    static constexpr int MaxDrawnDays = 10000;
     static constexpr float LikeCountUpDuration = 1.5f;
     static constexpr float FxDelay = 0.3f;
     static constexpr float FxShowTime = 1.0f;

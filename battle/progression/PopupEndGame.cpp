@@ -7,6 +7,7 @@
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -33,7 +34,7 @@ void PopupEndGame::ShowEndGamePopup(bool isWin) {
     if (GamePlayUI* ui = GamePlayManager::Hub()) ui->DisableSettingButton();
     _isWin = isWin;
     if (isWin) {
-        const int day = PlayerPrefsData::PK_DayNo() + 1;
+        const int day = engine::Saturating::Add(PlayerPrefsData::PK_DayNo(), 1);
         PlayerPrefsData::SetPK_DayNo(day);
         BattleServices::LogEvent("pk_up_level_" + std::to_string(day));
         if (engine::UIParticle* fx = winfx.Get()) fx->Play();
@@ -152,7 +153,7 @@ void PopupEndGame::GetRewardAdsFinished() {
     PlayCoinFx();
     _isAds = true;
     BattleTimers::After(*this, PayDelay, [this] {
-        ResourcesManager::SetCoin(ResourcesManager::Coin() + _coin);
+        ResourcesManager::AddCoin(_coin);
         BattleServices::LevelEnd(true, _coin);
     });
     BattleTimers::After(*this, VideoNextDelay, &PopupEndGame::Next);
@@ -162,7 +163,7 @@ void PopupEndGame::PlainReward() {
     DropRewardListeners();
     AssetsManager::PlaySound2D("Click_sfx");
     PlayCoinFx();
-    ResourcesManager::SetCoin(ResourcesManager::Coin() + CONST::BASE_COIN_PK);
+    ResourcesManager::AddCoin(CONST::BASE_COIN_PK);
     BattleServices::LevelEnd(true, CONST::BASE_COIN_PK);
     if (engine::ParticleSystem* fx = coinFx.Get()) fx->Emit(CONST::BASE_COIN_PK / 5);
     BattleTimers::After(*this, PlainNextDelay, &PopupEndGame::Next);

@@ -10,6 +10,7 @@
 #include "battle/progression/ProgressRatio.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
+#include "engine/math/Saturating.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
@@ -62,7 +63,7 @@ void PopupHeartProcess::AddHeart(int heartAmount) {
 
 void PopupHeartProcess::Fill(int amount, int oldPercent) {
     AssetsManager::PlaySound2D("Heart_sfx");
-    const int hearts = PlayerPrefsData::CurrentPKHeart() + amount;
+    const int hearts = engine::Saturating::Add(PlayerPrefsData::CurrentPKHeart(), amount);
     PlayerPrefsData::SetCurrentPKHeart(hearts);
     if (engine::ParticleSystem* fx = heartFx.Get()) {
         fx->GetGameObject().SetActive(true);

@@ -39,7 +39,7 @@ void PopupRewardRanking::Show(bool usingBG) {
                 PopupRewardRanking* popup = self.Get();
                 if (!popup) return;
                 Next();
-                ResourcesManager::SetCoin(ResourcesManager::Coin() + popup->_reward);
+                ResourcesManager::AddCoin(popup->_reward);
                 popup->Hide();
             });
         });
@@ -52,7 +52,7 @@ void PopupRewardRanking::Show(bool usingBG) {
             Next();
         });
     }
-    ResourcesManager::SetCoin(ResourcesManager::Coin() + _reward);
+    ResourcesManager::AddCoin(_reward);
     BattleTimers::After(*this, OkDelay, [this] {
         if (engine::Button* shown = okButton.Get()) engine::Tweens::Scale(shown->GetTransform(), 1.0f, 0.5f);
     });

@@ -11,6 +11,7 @@
 #include "battle/progression/ProgressRatio.h"
 #include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
+#include "engine/math/Saturating.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -94,7 +95,7 @@ void PupupUnlockRank::Hide() {
 }
 
 void PupupUnlockRank::RankUp() {
-    PlayerPrefsData::SetCurrentRanking(PlayerPrefsData::CurrentRanking() - engine::Random::Range(10, 16));
+    PlayerPrefsData::SetCurrentRanking(engine::Saturating::Add(PlayerPrefsData::CurrentRanking(), -engine::Random::Range(10, 16)));
 }
 
 void PupupUnlockRank::LoadDollRanking() {
@@ -152,7 +153,7 @@ void PupupUnlockRank::AddExp(int additional) {
     }
     ShowRank();
     const int required = NextRank()->expRequired;
-    const int total = PlayerPrefsData::CurrentExpRank() + gained;
+    const int total = engine::Saturating::Add(PlayerPrefsData::CurrentExpRank(), gained);
     PlayerPrefsData::SetCurrentExpRank(total);
     BattleTimers::After(*this, 1.0f, [this, total, required] {
         AssetsManager::PlaySound2D("Heart_sfx");

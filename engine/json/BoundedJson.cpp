@@ -9,17 +9,46 @@ namespace {
 
 struct TooDeep : std::exception {};
 
+// Builds the value as the library's own parser does, counting the containers that are open. (The
+// library's callback parser re-walks its stack for every value, which is quadratic in an array of
+// objects.)
+template <class Json>
+class DepthBoundSax : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    explicit DepthBoundSax(Json& root) : Base(root, true) {}
+
+    bool start_object(std::size_t elements) {
+        Open();
+        return Base::start_object(elements);
+    }
+    bool start_array(std::size_t elements) {
+        Open();
+        return Base::start_array(elements);
+    }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+
+private:
+    void Open() {
+        if (++depth_ > BoundedJson::MAX_DEPTH) throw TooDeep{};
+    }
+    int depth_ = 0;
+};
+
 template <class Json, class Input>
 Json ParseBounded(Input&& input, std::string* error) {
-    const auto bound = [](int depth, nlohmann::json::parse_event_t event, Json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        // `depth` counts the containers around the one being opened.
-        if (opens && depth >= BoundedJson::MAX_DEPTH) throw TooDeep{};
-        return true;
-    };
     try {
-        Json parsed = Json::parse(std::forward<Input>(input), bound, true);
+        Json parsed;
+        DepthBoundSax<Json> sax(parsed);
+        Json::sax_parse(std::forward<Input>(input), &sax, nlohmann::json::input_format_t::json, true);
         if (error) error->clear();
         return parsed;
     } catch (const TooDeep&) {

@@ -20,6 +20,8 @@ public:
     virtual void Delete(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual void Save() = 0;
+    // Why the store did not keep (or could not keep) on disk what it was given; none while it does.
+    virtual std::optional<std::string> Fault() const { return std::nullopt; }
 };
 
 }  // namespace engine

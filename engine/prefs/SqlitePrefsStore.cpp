@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/device/SafeFile.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ constexpr std::string_view kUpsert =
 constexpr std::string_view kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
 constexpr std::string_view kSelectAll = "SELECT key, type, value FROM prefs";
+
+// How long a grouped save waits for another process's lock before trying again at the next save.
+constexpr int kFrameBusyMs = 50;
+constexpr int kOpenBusyMs = 2000;
 
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
@@ -83,6 +88,14 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path folder, Commits commits
     : file_(folder / kFileName), commits_(commits) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // SQLite would wait on a pipe forever, and create the target of a link to nothing.
+    if (auto notRegular = SafeFile::NotRegular(file_)) {
+        problem_ = *notRegular;
+        Note(problem_);
+        Log::Error("[PlayerPrefs] Could not open the preference store " + file_.string() + ": " + problem_ +
+                   "; the file is left as it is and preferences are kept in memory only for this run");
+        return;
+    }
     if (OpenFile()) return;
     const bool exists = std::filesystem::exists(file_, ec);
     if (unsound_ && exists) {
@@ -94,15 +107,30 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path folder, Commits commits
     if (exists && !unsound_) {
         // A fault of the disk, not of the file: the file stays for the next run.
         ReadWhatRemains();
+        Note(problem_);
         Log::Error("[PlayerPrefs] Could not open the preference store " + file_.string() + ": " + problem_ +
                    "; the file is left as it is and preferences are kept in memory only for this run");
         return;
     }
+    Note(problem_);
     Log::Error("[PlayerPrefs] Could not open the preference store " + file_.string() + ": " + problem_ +
                "; preferences are kept in memory only");
 }
 
+// What could not be written is told by Fault(), which the owner asks before letting the store go.
 SqlitePrefsStore::~SqlitePrefsStore() { Save(); }
+
+std::optional<std::string> SqlitePrefsStore::Fault() const {
+    if (!fault_.empty()) return fault_;
+    if (locked_ && (waitingDeleteAll_ || !waiting_.empty())) {
+        return "changes to " + file_.string() + " were not written: another process holds it locked";
+    }
+    return std::nullopt;
+}
+
+void SqlitePrefsStore::Note(const std::string& fault) {
+    if (fault_.empty()) fault_ = fault.empty() ? "the file " + file_.string() + " cannot be used" : fault;
+}
 
 bool SqlitePrefsStore::OpenFile() {
     values_.clear();
@@ -110,6 +138,8 @@ bool SqlitePrefsStore::OpenFile() {
     unsound_ = false;
     if (db_.Open(file_) && Configure() && LoadRows()) return true;
     if (problem_.empty()) problem_ = db_.ErrorText();
+    // A statement that would not prepare reports through the connection only.
+    if (problem_.empty() && db_.Handle()) problem_ = sqlite3_errmsg(db_.Handle());
     if (IsUnsound(db_.ErrorCode()) || IsUnsound(sqlite3_extended_errcode(db_.Handle()))) unsound_ = true;
     upsert_ = {};
     delete_ = {};
@@ -120,7 +150,7 @@ bool SqlitePrefsStore::OpenFile() {
 
 bool SqlitePrefsStore::Configure() {
     sqlite3* db = db_.Handle();
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kOpenBusyMs);
     // Until the file proves to be ours, closing must not fold a journal into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (!CheckFile()) return false;
@@ -133,6 +163,8 @@ bool SqlitePrefsStore::Configure() {
     deleteAll_ = SqliteStatement(db, kDeleteAll);
     if (!upsert_.Valid() || !delete_.Valid() || !deleteAll_.Valid()) return false;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A save runs once a frame: a lock held elsewhere must not hold the frame up for long.
+    if (commits_ == Commits::GroupedUntilSave) sqlite3_busy_timeout(db, kFrameBusyMs);
     return true;
 }
 
@@ -205,8 +237,10 @@ void SqlitePrefsStore::ReadWhatRemains() {
 }
 
 void SqlitePrefsStore::Report(const std::string& action, const std::string& key) {
-    Log::Error("[PlayerPrefs] Could not " + action + " key " + key + " in " + file_.string() + ": " +
-               sqlite3_errmsg(db_.Handle()));
+    const std::string text = "Could not " + action + " key " + key + " in " + file_.string() + ": " +
+                             sqlite3_errmsg(db_.Handle());
+    Note(text);
+    Log::Error("[PlayerPrefs] " + text);
 }
 
 std::optional<PrefValue> SqlitePrefsStore::Get(const std::string& key) const {
@@ -217,25 +251,61 @@ std::optional<PrefValue> SqlitePrefsStore::Get(const std::string& key) const {
 
 bool SqlitePrefsStore::Has(const std::string& key) const { return values_.count(key) != 0; }
 
-void SqlitePrefsStore::Group() {
-    if (commits_ != Commits::GroupedUntilSave || grouping_) return;
+bool SqlitePrefsStore::Group() {
+    if (commits_ != Commits::GroupedUntilSave) return true;
+    if (locked_) return false;
+    if (grouping_) return true;
     // Taken at once, so no other writer can slip in between this change and the commit.
     if (db_.Exec("BEGIN IMMEDIATE")) {
         grouping_ = true;
-    } else {
-        Log::Error("[PlayerPrefs] Could not group changes in " + file_.string() + ": " + db_.ErrorText() +
-                   "; this change is committed alone");
+        return true;
     }
+    if ((db_.ErrorCode() & 0xff) == SQLITE_BUSY) {
+        locked_ = true;
+        Log::Error("[PlayerPrefs] The preference store " + file_.string() +
+                   " is locked by another process; changes wait in memory until it is free");
+        return false;
+    }
+    Log::Error("[PlayerPrefs] Could not group changes in " + file_.string() + ": " + db_.ErrorText() +
+               "; this change is committed alone");
+    return true;
+}
+
+// The changes that waited for another process's lock, once it is free (one brief try per save).
+void SqlitePrefsStore::WriteWaiting() {
+    if (!db_.Exec("BEGIN IMMEDIATE")) return;
+    grouping_ = true;
+    locked_ = false;
+    if (waitingDeleteAll_ && !deleteAll_.Run()) Report("delete", "(all)");
+    for (const auto& [key, value] : waiting_) {
+        if (!Write(key, value)) Report(value ? "save" : "delete", key);
+    }
+    waitingDeleteAll_ = false;
+    waiting_.clear();
+    Log::Info("[PlayerPrefs] The preference store " + file_.string() + " is free again; the waiting changes are written");
+}
+
+bool SqlitePrefsStore::Write(const std::string& key, const std::optional<PrefValue>& value) {
+    if (!value) {
+        delete_.Bind(1, std::string_view(key));
+        return delete_.Run();
+    }
+    upsert_.Bind(1, std::string_view(key));
+    BindValue(upsert_, *value);
+    return upsert_.Run();
 }
 
 void SqlitePrefsStore::Save() {
-    if (!grouping_ || !db_.IsOpen()) return;
+    if (!db_.IsOpen()) return;
+    if (locked_) WriteWaiting();
+    if (!grouping_) return;
     if (db_.Exec("COMMIT")) {
         grouping_ = false;
         return;
     }
     // A commit that failed may leave the transaction open (tried again at the next save) or end it.
     grouping_ = sqlite3_get_autocommit(db_.Handle()) == 0;
+    Note("could not save the preferences to " + file_.string() + ": " + db_.ErrorText());
     Log::Error("[PlayerPrefs] Could not save the preferences to " + file_.string() + ": " + db_.ErrorText() +
                (grouping_ ? "; trying again at the next save" : "; the changes are kept in memory only"));
 }
@@ -243,24 +313,31 @@ void SqlitePrefsStore::Save() {
 void SqlitePrefsStore::Set(const std::string& key, const PrefValue& value) {
     values_.insert_or_assign(key, value);
     if (!db_.IsOpen()) return;
-    Group();
-    upsert_.Bind(1, std::string_view(key));
-    BindValue(upsert_, value);
-    if (!upsert_.Run()) Report("save", key);
+    if (!Group()) {
+        waiting_.insert_or_assign(key, value);
+        return;
+    }
+    if (!Write(key, value)) Report("save", key);
 }
 
 void SqlitePrefsStore::Delete(const std::string& key) {
     values_.erase(key);
     if (!db_.IsOpen()) return;
-    Group();
-    delete_.Bind(1, std::string_view(key));
-    if (!delete_.Run()) Report("delete", key);
+    if (!Group()) {
+        waiting_.insert_or_assign(key, std::nullopt);
+        return;
+    }
+    if (!Write(key, std::nullopt)) Report("delete", key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
     values_.clear();
     if (!db_.IsOpen()) return;
-    Group();
+    if (!Group()) {
+        waiting_.clear();
+        waitingDeleteAll_ = true;
+        return;
+    }
     if (!deleteAll_.Run()) Report("delete", "(all)");
 }
 

@@ -16,7 +16,10 @@ namespace engine {
 // owns the file while open. Only a file SQLite finds corrupt or not a database is moved aside (never
 // overwritten) and a fresh one started. Any other fault (an I/O error, a full disk) leaves the file
 // where it is: the store runs on it, or, when it cannot open it, keeps its values in memory for this
-// run only (with what it could read of the file) and says so in the log.
+// run only (with what it could read of the file) and says so in the log. Anything but a regular file
+// at the file's name (a folder, a pipe, a link to nothing) is left alone the same way. While another
+// process holds the file locked, grouped changes wait in memory and each Save tries once, briefly,
+// to write them.
 class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
@@ -38,6 +41,7 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // False when the file could not be used and values live in memory only.
     bool OnDisk() const { return db_.IsOpen(); }
+    std::optional<std::string> Fault() const override;
 
 private:
     bool OpenFile();
@@ -48,13 +52,23 @@ private:
     void MoveAside();
     void ReadWhatRemains();
     void Report(const std::string& action, const std::string& key);
-    void Group();
+    bool Group();
+    bool Write(const std::string& key, const std::optional<PrefValue>& value);
+    bool WriteAll();
+    void WriteWaiting();
+    void Note(const std::string& fault);
 
     std::filesystem::path file_;
     Commits commits_;
     std::string problem_;
     bool unsound_ = false;   // SQLite found the file corrupt or not a database
     bool grouping_ = false;  // a grouped transaction is open
+    std::string fault_;      // the first thing the store failed to keep on disk
+
+    // Changes made while another process held the file: a key's value, or none for a deletion.
+    bool locked_ = false;
+    bool waitingDeleteAll_ = false;
+    std::map<std::string, std::optional<PrefValue>> waiting_;
 
     std::map<std::string, PrefValue> values_;
     SqliteDatabase db_;

@@ -1,6 +1,7 @@
 #include "engine/render/PngFile.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/device/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 
@@ -58,30 +60,27 @@ std::optional<Texture2D> PngFile::Decode(const std::vector<std::uint8_t>& bytes)
 
 bool PngFile::WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     const std::filesystem::path target(path);
-    // The picture replaces only a regular file: a device node or pipe at the name stays as it is.
+    // The picture replaces only a regular file: a link, device node or pipe at the name stays as it is.
     std::error_code statusError;
-    const auto status = std::filesystem::status(target, statusError);
+    const auto status = std::filesystem::symlink_status(target, statusError);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         Log::Error("Could not write the picture " + path + ": not a regular file");
         return false;
     }
     std::filesystem::path partial = target;
     partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            Log::Error("Could not write the picture " + path);
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
+    // A new file of our own beside it, whatever was planted at that name.
+    SafeFile out = SafeFile::CreateNew(partial);
+    if (!out.IsOpen() || !out.Write(bytes.data(), bytes.size()) || !out.Finish()) {
+        Log::Error("Could not write the picture " + path + ": " + out.Problem());
+        if (!out.Path().empty()) ::unlink(out.Path().c_str());
+        return false;
     }
     std::error_code error;
-    std::filesystem::rename(partial, target, error);
+    std::filesystem::rename(out.Path(), target, error);
     if (error) {
         Log::Error("Could not write the picture " + path + ": " + error.message());
-        std::filesystem::remove(partial, error);
+        ::unlink(out.Path().c_str());
         return false;
     }
     return true;

@@ -1,5 +1,9 @@
 #include "foundation/save/ResourcesManager.h"
 
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/save/PlayerPrefsExtension.h"
 #include "foundation/save/VEvents.h"
@@ -12,6 +16,22 @@ int ResourcesManager::Coin() {
 
 void ResourcesManager::SetCoin(int value) {
     SetSpendable(CoinKey, DefaultCoin, value, VEvents::OnSpendCoin(), VEvents::OnTakeCoin(), VEvents::OnChangeCoin());
+}
+
+bool ResourcesManager::CanPay(std::int64_t price) { return price >= 0 && Coin() >= price; }
+
+void ResourcesManager::AddCoin(std::int64_t amount) {
+    if (amount < 0) {
+        engine::Log::Error("[ResourcesManager] Refused to add a negative coin amount: " + std::to_string(amount));
+        return;
+    }
+    SetCoin(engine::Saturating::Add(Coin(), amount));
+}
+
+bool ResourcesManager::TrySpendCoin(std::int64_t price) {
+    if (!CanPay(price)) return false;
+    SetCoin(engine::Saturating::Add(Coin(), -price));
+    return true;
 }
 
 int ResourcesManager::Star() {

@@ -125,12 +125,12 @@ void ItemInventoryPrefab::Apply() {
 void ItemInventoryPrefab::Buy() {
     GameCalls::Click();
     const int price = _dollSkin.price;
-    if (ResourcesManager::Coin() < price) {
+    if (!ResourcesManager::CanPay(price)) {
         GameCalls::Toast(NotEnoughCoins);
         return;
     }
     Wear();
-    ResourcesManager::SetCoin(ResourcesManager::Coin() - price);
+    ResourcesManager::TrySpendCoin(price);
     GameCalls::ResourceOut(price);
     UnlockSkin();
     Finish();

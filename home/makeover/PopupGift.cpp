@@ -1,6 +1,7 @@
 #include "home/makeover/PopupGift.h"
 
 #include "battle/progression/GameCalls.h"
+#include "engine/math/Saturating.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/ui/ButtonBinding.h"
@@ -31,7 +32,7 @@ void PopupGift::UpdateAdsCount() {
 }
 
 void PopupGift::WatchAds() {
-    const int watched = PlayerPrefsData::CoinPackSelfCareAdsCount() + 1;
+    const int watched = engine::Saturating::Add(PlayerPrefsData::CoinPackSelfCareAdsCount(), 1);
     PlayerPrefsData::SetCoinPackSelfCareAdsCount(watched);
     // A count that somehow went past the pack (an old or edited store) pays once and starts again.
     if (watched >= VideosPerPack) {
@@ -47,7 +48,7 @@ void PopupGift::GetCoin() {
         burst->GetGameObject().SetActive(true);
         burst->Play();
     }
-    ResourcesManager::SetCoin(ResourcesManager::Coin() + CoinValue);
+    ResourcesManager::AddCoin(CoinValue);
     GameCalls::ResourceIn(CoinValue);
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/app/AudioManager.h"
@@ -141,7 +142,7 @@ void MainManager::ComingSoon() { GameCalls::Toast(ComingSoonToast); }
 
 void MainManager::OnSelfCareClick() {
     GameCalls::Event("home_makeover");
-    const int visit = PlayerPrefsData::SelfCare_DayNo() + 1;
+    const int visit = engine::Saturating::Add(PlayerPrefsData::SelfCare_DayNo(), 1);
     PlayerPrefsData::SetSelfCare_DayNo(visit);
     if (SelfCare::TutorialSelfCare* spotlight = tutorialSelfCare.Get()) spotlight->DeActive();
     GameCalls::MakeoverLevelStart(visit, ResourcesManager::Coin());

@@ -2,6 +2,7 @@
 
 #include "battle/progression/GameCalls.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/random/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/content/AssetsManager.h"
@@ -84,7 +85,7 @@ std::int64_t Upgrader::BodyPrice() const {
 
 std::int64_t Upgrader::FacePrice() const { return _skinCareData.GetIncreaseCoin(PlayerPrefsData::ExpPercentAdditionalLevel()); }
 
-bool Upgrader::CanPay(std::int64_t price) { return static_cast<std::int64_t>(ResourcesManager::Coin()) >= price; }
+bool Upgrader::CanPay(std::int64_t price) { return ResourcesManager::CanPay(price); }
 
 engine::RectTransform* Upgrader::RectOf(const engine::WeakRef<engine::Button>& button) {
     return button ? dynamic_cast<engine::RectTransform*>(&button->GetTransform()) : nullptr;
@@ -178,11 +179,11 @@ void Upgrader::UpgradeBody(bool ads) {
         GameCalls::Toast(NotEnoughCoins);
         return;
     }
-    const int count = PlayerPrefsData::UpgradeBodyCount() + 1;
+    const int count = engine::Saturating::Add(PlayerPrefsData::UpgradeBodyCount(), 1);
     PlayerPrefsData::SetUpgradeBodyCount(count);
-    PlayerPrefsData::SetHeartPercentAdditionalLevel(PlayerPrefsData::HeartPercentAdditionalLevel() + 1);
+    PlayerPrefsData::SetHeartPercentAdditionalLevel(engine::Saturating::Add(PlayerPrefsData::HeartPercentAdditionalLevel(), 1));
     GameCalls::Event("makeover_body_up_" + std::to_string(count));
-    if (!ads) ResourcesManager::SetCoin(static_cast<int>(ResourcesManager::Coin() - price));
+    if (!ads) ResourcesManager::TrySpendCoin(price);
     if (SelfCare::SelfCareEffectDoll* effects = selfCareEffectDoll.Get()) effects->PlayBodyFx();
     FloatText(_bodyTexts, bodyPosition);
     UpdateStatusButton();
@@ -195,11 +196,11 @@ void Upgrader::SkinCare(bool ads) {
         GameCalls::Toast(NotEnoughCoins);
         return;
     }
-    const int count = PlayerPrefsData::SkinCareCount() + 1;
+    const int count = engine::Saturating::Add(PlayerPrefsData::SkinCareCount(), 1);
     PlayerPrefsData::SetSkinCareCount(count);
-    PlayerPrefsData::SetExpPercentAdditionalLevel(PlayerPrefsData::ExpPercentAdditionalLevel() + 1);
+    PlayerPrefsData::SetExpPercentAdditionalLevel(engine::Saturating::Add(PlayerPrefsData::ExpPercentAdditionalLevel(), 1));
     GameCalls::Event("makeover_face_up" + std::to_string(count));
-    if (!ads) ResourcesManager::SetCoin(static_cast<int>(ResourcesManager::Coin() - price));
+    if (!ads) ResourcesManager::TrySpendCoin(price);
     if (SelfCare::SelfCareEffectDoll* effects = selfCareEffectDoll.Get()) effects->PlaySkinCareFx();
     FloatText(_faceTexts, facePosition);
     UpdateStatusButton();

@@ -1,9 +1,15 @@
 #include "platform/events/EventLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <string>
 
+#include "engine/device/SafeFile.h"
 #include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "engine/service/PersistentState.h"
@@ -13,11 +19,11 @@ namespace platform {
 namespace {
 
 // A run killed mid-write leaves its last line torn; the next record must not be glued onto it.
-bool EndsMidLine(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return false;
-    in.seekg(-1, std::ios::end);
-    return in.get() != '\n';
+bool EndsMidLine(const engine::SafeFile& file) {
+    struct stat info {};
+    if (::fstat(file.Fd(), &info) != 0 || info.st_size <= 0) return false;
+    char last = '\n';
+    return ::pread(file.Fd(), &last, 1, info.st_size - 1) == 1 && last != '\n';
 }
 
 }  // namespace
@@ -51,24 +57,31 @@ void EventLog::Append(std::string service, std::string name, nlohmann::ordered_j
 }
 
 void EventLog::WriteLine(const EventRecord& record) {
-    const bool freshLine = EndsMidLine(*file_);
-    std::ofstream out(*file_, std::ios::app);
-    if (freshLine) out << '\n';
-    out << record.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    if (!out && !reportedWriteError_) {
+    // Opened afresh for each line (the file may be removed between runs), never waiting on a pipe.
+    engine::SafeFile out = engine::SafeFile::OpenRegular(*file_, O_RDWR | O_APPEND | O_CREAT);
+    std::string line = record.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    if (out.IsOpen() && EndsMidLine(out)) line.insert(line.begin(), '\n');
+    if ((!out.IsOpen() || !out.Write(line.data(), line.size())) && !reportedWriteError_) {
         reportedWriteError_ = true;
-        engine::Log::Error("[EventLog] Cannot write " + file_->string());
+        engine::Log::Error("[EventLog] Cannot write " + file_->string() + ": " + out.Problem());
     }
 }
 
-void EventLog::OpenFolder(const std::filesystem::path& saveFolder) {
+std::optional<std::string> EventLog::OpenFolder(const std::filesystem::path& saveFolder) {
     std::error_code error;
     std::filesystem::create_directories(saveFolder, error);
     if (error) engine::Log::Error("[EventLog] Cannot create " + saveFolder.string() + ": " + error.message());
+    const std::filesystem::path file = saveFolder / FILE_NAME;
     EventLog& self = Self();
     std::lock_guard lock(self.mutex_);
-    self.file_ = saveFolder / FILE_NAME;
     self.reportedWriteError_ = false;
+    if (auto problem = engine::SafeFile::NotRegular(file)) {
+        self.file_.reset();
+        engine::Log::Error("[EventLog] Cannot keep the events: " + *problem + "; they are kept in memory only");
+        return problem;
+    }
+    self.file_ = file;
+    return std::nullopt;
 }
 
 void EventLog::Close() {

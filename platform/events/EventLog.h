@@ -20,8 +20,9 @@ public:
 
     static void Append(std::string service, std::string name, nlohmann::ordered_json parameters = nlohmann::ordered_json::object());
 
-    // Appends to <saveFolder>/events.jsonl from now on (the folder is created when needed).
-    static void OpenFolder(const std::filesystem::path& saveFolder);
+    // Appends to <saveFolder>/events.jsonl from now on (the folder is created when needed); when
+    // something other than a regular file is at that name, says why and keeps the records in memory only.
+    static std::optional<std::string> OpenFolder(const std::filesystem::path& saveFolder);
     static void Close();
     static std::optional<std::filesystem::path> File();
 

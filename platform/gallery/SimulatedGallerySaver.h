@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
+#include "engine/device/SafeFile.h"
 #include "platform/core/Deferred.h"
 #include "platform/gallery/IGallerySaver.h"
 
@@ -26,6 +28,7 @@ private:
         std::string detail;  // the saved file, or why not
     };
     Outcome Copy(const std::filesystem::path& source, const std::string& album, const std::string& fileName) const;
+    static bool CopyBytes(const std::filesystem::path& source, engine::SafeFile& copy, std::string& problem);
 
     std::optional<std::filesystem::path> picturesFolder_;
     Deferred deferred_;

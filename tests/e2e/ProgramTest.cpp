@@ -202,6 +202,31 @@ TEST_F(ProgramTest, ASaveFolderThatCannotBeMadeRunsButFails) {
     EXPECT_NE(outcome.printed.find("cannot make the save folder"), std::string::npos) << outcome.printed;
 }
 
+// A save folder whose store or event log cannot be used stops the run at once, before anything is
+// played that could not be kept, and leaves what is there as it is.
+TEST_F(ProgramTest, AStoreOrEventLogThatCannotBeUsedStopsAtOnce) {
+    struct Case {
+        const char* name;
+        bool pipe;  // else a folder
+    };
+    for (const Case& c : {Case{"events.jsonl", true}, Case{"prefs.sqlite", true}, Case{"prefs.sqlite", false}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.pipe ? " as a pipe" : " as a folder"));
+        TempFolder save;
+        const fs::path planted = save / c.name;
+        if (c.pipe) {
+            ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+        } else {
+            fs::create_directory(planted);
+        }
+        const Outcome outcome = RunProgram(
+            {"--headless", "--frames", "600", "--data", data_.Path().string(), "--save", save.Path().string()},
+            scratch_.Path());
+        EXPECT_EQ(outcome.code, 1) << outcome.printed;
+        EXPECT_NE(outcome.printed.find("the save folder cannot be used"), std::string::npos) << outcome.printed;
+        EXPECT_EQ(fs::symlink_status(planted).type(), c.pipe ? fs::file_type::fifo : fs::file_type::directory);
+    }
+}
+
 TEST_F(ProgramTest, ASecondGameOnTheSameSaveFolderStopsAtOnce) {
     // This test holds the folder's lock, as a running game would.
     const int fd = ::open((save_ / "vestique.lock").c_str(), O_RDWR | O_CREAT, 0644);

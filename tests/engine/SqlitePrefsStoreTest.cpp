@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -265,18 +266,27 @@ TEST_F(SqlitePrefsStoreTest, AnUnusableFolderKeepsValuesInMemoryWithAnError) {
     EXPECT_EQ(ReadAll(folder / "blocker"), "a file where the folder should be");
 }
 
-int StoredRows(const std::filesystem::path& file, const std::string& key) {
+// The int that a query about `key` gives, read apart from the store (-1 when it gives no row).
+int QueryAboutKey(const std::filesystem::path& file, const char* sql, const std::string& key) {
     sqlite3* db = nullptr;
-    int rows = -1;
+    int result = -1;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs WHERE key = ?1", -1, &count, nullptr);
-        sqlite3_bind_text(count, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(count) == SQLITE_ROW) rows = sqlite3_column_int(count, 0);
-        sqlite3_finalize(count);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW) result = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
     }
     sqlite3_close(db);
-    return rows;
+    return result;
+}
+
+int StoredRows(const std::filesystem::path& file, const std::string& key) {
+    return QueryAboutKey(file, "SELECT COUNT(*) FROM prefs WHERE key = ?1", key);
+}
+
+int StoredInt(const std::filesystem::path& file, const std::string& key) {
+    return QueryAboutKey(file, "SELECT value FROM prefs WHERE key = ?1", key);
 }
 
 int FilesAside(const std::filesystem::path& folder) {
@@ -343,6 +353,93 @@ TEST_F(SqlitePrefsStoreTest, ADiskFaultAtOpenKeepsTheFileForTheNextRun) {
         EXPECT_EQ(next.Get("session"), PrefValue(3));
         EXPECT_EQ(Log::Count(LogLevel::Error, "[PlayerPrefs]"), 0);
     }
+}
+
+// Something other than a store at the file's name (a folder, a pipe, a link to nothing, a prefs
+// view) is left exactly as it is; the store says why it cannot keep anything, and never waits.
+TEST_F(SqlitePrefsStoreTest, WhatIsNoStoreAtTheNameIsLeftAloneAndReported) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+        {"pipe", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"dangling link",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.string() + ".gone", file); }},
+        {"view", [](const std::filesystem::path& file) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "CREATE VIEW prefs AS SELECT 'coins' AS key, 'int' AS type, 7 AS value", nullptr,
+                                    nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        const std::filesystem::path file = here / SqlitePrefsStore::kFileName;
+        c.plant(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        {
+            SqlitePrefsStore store(here.Path(), SqlitePrefsStore::Commits::GroupedUntilSave);
+            EXPECT_FALSE(store.OnDisk());
+            EXPECT_TRUE(store.Fault());
+            store.Set("coins", 5);
+            store.Save();
+            EXPECT_EQ(store.Get("coins"), PrefValue(5));
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".gone"));
+    }
+}
+
+// A disk that fills mid-run: what was committed stays, and the store says it did not keep the rest.
+TEST_F(SqlitePrefsStoreTest, AFailedSaveIsReportedAsAFault) {
+    FailingDiskVfs disk;
+    SqlitePrefsStore store(folder.Path(), SqlitePrefsStore::Commits::GroupedUntilSave);
+    store.Set("coins", 5);
+    store.Save();
+    EXPECT_FALSE(store.Fault());
+    FailingDiskVfs::Set(FailingDiskVfs::Fault::FullDisk);
+    store.Set("coins", 6);
+    store.Save();
+    FailingDiskVfs::Set(FailingDiskVfs::Fault::None);
+    ASSERT_TRUE(store.Fault());
+    EXPECT_EQ(StoredInt(File(), "coins"), 5);
+}
+
+// Another process holding the file locked: the frames' changes wait in memory with one message
+// (not an error and a full busy wait per write) and are written once the lock is gone.
+TEST_F(SqlitePrefsStoreTest, ALockHeldElsewhereDelaysTheChangesWithOneMessage) {
+    { SqlitePrefsStore(folder.Path()).Set("coins", 1); }
+    Log::ClearCaptured();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SqlitePrefsStore store(folder.Path(), SqlitePrefsStore::Commits::GroupedUntilSave);
+        for (int frame = 0; frame < 10; ++frame) {
+            store.Set("coins", 10 + frame);
+            store.Set("frame", frame);
+            store.Save();
+        }
+        store.Delete("frame");
+        store.Save();
+        EXPECT_EQ(store.Get("coins"), PrefValue(19));
+        EXPECT_EQ(Log::Count(LogLevel::Error, "locked by another process"), 1);
+        EXPECT_EQ(Log::Count(LogLevel::Error, "[PlayerPrefs]"), 1);
+        EXPECT_TRUE(store.Fault()) << "what waits is not kept yet";
+
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.Save();
+        EXPECT_FALSE(store.Fault());
+    }
+    sqlite3_close(other);
+    SqlitePrefsStore reopened(folder.Path());
+    EXPECT_EQ(reopened.Get("coins"), PrefValue(19));
+    EXPECT_FALSE(reopened.Has("frame"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,6 +113,29 @@ TEST_F(EventLogTest, UnreadableLinesAreSkippedAndClosingStopsTheFile) {
     EXPECT_EQ(EventLog::Records().size(), 2u);
     FirebaseAnalytics::Current().LogEvent("");
     EXPECT_EQ(EventLog::Records().size(), 2u);
+}
+
+// A pipe (or a folder) at the log's name is never opened for writing, which would wait for a
+// reader forever: the folder is refused with its reason, and a pipe put there later only costs one
+// logged error. The records stay in memory either way.
+TEST_F(EventLogTest, APipeAtTheFileNameNeverBlocks) {
+    const std::filesystem::path pipe = folder_ / EventLog::FILE_NAME;
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto problem = EventLog::OpenFolder(folder_);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("is not a regular file"), std::string::npos) << *problem;
+    EXPECT_FALSE(EventLog::File());
+    FirebaseAnalytics::Current().LogEvent("a");
+    EXPECT_EQ(EventLog::Records().size(), 1u);
+
+    std::filesystem::remove(pipe);
+    ASSERT_FALSE(EventLog::OpenFolder(folder_));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    FirebaseAnalytics::Current().LogEvent("b");
+    FirebaseAnalytics::Current().LogEvent("c");
+    EXPECT_EQ(EventLog::Records().size(), 3u);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "[EventLog] Cannot write"), 1);
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -81,9 +85,52 @@ TEST_F(SimulatedGallerySaverTest, CopiesIntoTheAlbumFolderAndAnswersOnALaterFram
     EXPECT_TRUE(answered);
     EXPECT_TRUE(savedAnswer);
 
+    // A name already taken keeps its picture; the new one takes the next name.
     std::ofstream(source_, std::ios::binary) << "newer";
     gallery_.SaveImageToGallery(source_, "Vestique", "a.png");
-    EXPECT_EQ(Read(temp_ / "gallery" / "Vestique" / "a.png"), "newer");
+    EXPECT_EQ(Read(temp_ / "gallery" / "Vestique" / "a.png"), "picture");
+    EXPECT_EQ(Read(temp_ / "gallery" / "Vestique" / "a-1.png"), "newer");
+}
+
+// A link planted at the picture's name in the album (or at the hidden name the copy is written
+// under) is left as it is, and so is the file it points at.
+TEST_F(SimulatedGallerySaverTest, APlantedLinkIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    gallery_.SetPicturesFolder(temp_ / "gallery");
+    const fs::path album = temp_ / "gallery" / "Vestique";
+    fs::create_directories(album);
+    const fs::path elsewhere = temp_ / "elsewhere.txt";
+    std::ofstream(elsewhere) << "keep";
+    fs::create_symlink(elsewhere, album / "b.png");
+    fs::create_symlink(elsewhere, album / ".b.png.partial");
+    std::string savedAs;
+    gallery_.SaveImageToGallery(source_, "Vestique", "b.png", [&](bool saved, const std::string& detail) {
+        EXPECT_TRUE(saved) << detail;
+        savedAs = detail;
+    });
+    engine_.Step();
+    EXPECT_EQ(savedAs, (album / "b-1.png").string());
+    EXPECT_EQ(Read(album / "b-1.png"), "picture");
+    EXPECT_EQ(Read(elsewhere), "keep");
+    EXPECT_TRUE(fs::is_symlink(album / "b.png"));
+    EXPECT_TRUE(fs::is_symlink(album / ".b.png.partial"));
+}
+
+// Run out of space mid-copy (a file size limit stands in for a full disk): no cut picture is left.
+TEST_F(SimulatedGallerySaverTest, ACopyCutShortLeavesNothingInTheAlbum) {
+    const std::filesystem::path album = temp_ / "gallery" / "Vestique";
+    std::filesystem::create_directories(album);
+    const int code = vestique_test::RunInChildProcess([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{3, 3};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        SimulatedGallerySaver gallery;
+        gallery.SetPicturesFolder(temp_ / "gallery");
+        gallery.SaveImageToGallery(source_, "Vestique", "c.png");
+        return engine::Log::Contains("Cannot copy") ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(album));
 }
 
 TEST_F(SimulatedGallerySaverTest, RefusesNamesThatLeaveTheAlbumAndMissingFiles) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/math/Saturating.h"
 #include "platform/firebase/FirebaseAnalytics.h"
 #include "toolkit/analytics/EventNameTracking.h"
 #include "toolkit/analytics/FirstTimeFlag.h"
@@ -175,27 +176,27 @@ void NqAnalytics::CampaignSession() {
 }
 
 void NqAnalytics::CampaignLevelComplete() {
-    const int count = NqData::totalLevelcompleted() + 1;
+    const int count = engine::Saturating::Add(NqData::totalLevelcompleted(), 1);
     NqData::totalLevelcompleted(count);
     SendMilestone(EventName(EventNameTracking::campaign_level_complete_), count, campaignLevelCompleteValid);
 }
 
 void NqAnalytics::CampaignAdInterView() {
-    const int count = NqData::totalAdInterView() + 1;
+    const int count = engine::Saturating::Add(NqData::totalAdInterView(), 1);
     NqData::totalAdInterView(count);
     CampaignAdTotalView();
     SendMilestone(EventName(EventNameTracking::campaign_ad_inter_view_), count, campaignAdInterViewValid);
 }
 
 void NqAnalytics::CampaignAdVideoView() {
-    const int count = NqData::totalAdVideoView() + 1;
+    const int count = engine::Saturating::Add(NqData::totalAdVideoView(), 1);
     NqData::totalAdVideoView(count);
     CampaignAdTotalView();
     SendMilestone(EventName(EventNameTracking::campaign_ad_video_view_), count, campaignAdVideoViewValid);
 }
 
 void NqAnalytics::CampaignAdTotalView() {
-    const int total = NqData::totalAdInterView() + NqData::totalAdVideoView();
+    const int total = engine::Saturating::Add(NqData::totalAdInterView(), NqData::totalAdVideoView());
     SendMilestone(EventName(EventNameTracking::campaign_ad_total_view_), total, campaignAdTotalViewValid);
 }
 

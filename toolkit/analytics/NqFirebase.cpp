@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/math/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/AndroidDevice.h"
 #include "platform/firebase/FirebaseApp.h"
@@ -91,7 +92,7 @@ void NqFirebase::ImportData() {
 void NqFirebase::CalculateUserActive() {
     UserActiveData& record = *userActiveData;
     const std::chrono::sys_days today = UserActiveData::Today();
-    ++record.UserActiveSession;
+    record.UserActiveSession = engine::Saturating::Add(record.UserActiveSession, 1);
     if (record.LastActiveDateTime == UserActiveData::MinDate()) {
         IsUserActiveDayChange = true;
         IsUserFirstOpen = true;

@@ -51,10 +51,24 @@ TEST(CPrettyJSONTest, MalformedAndHostileInputIsSurvived) {
     EXPECT_EQ(formatted.find(capped + " "), std::string::npos);
     EXPECT_LT(formatted.size(), deep.size() * (CPrettyJSON::MAX_INDENT_LEVELS * 4 + 3));
 
+}
+
+// What is bounded is the laid-out text: a long shallow document is laid out, while nesting that
+// would multiply a short text past the bound comes back as it is.
+TEST(CPrettyJSONTest, TheLaidOutLengthIsBoundedNotTheInputLength) {
     engine::Log::SetEchoToStderr(false);
     engine::Log::ClearCaptured();
-    const std::string huge(CPrettyJSON::MAX_INPUT_LENGTH + 1, '{');
-    EXPECT_EQ(CPrettyJSON::FormatJson(huge), huge);
+    std::string shallow = "[1";
+    while (shallow.size() < 6 * 1024 * 1024) shallow += ",1";
+    shallow += "]";
+    const std::string formatted = CPrettyJSON::FormatJson(shallow);
+    EXPECT_EQ(formatted.substr(0, 16), "[\n    1,\n    1,\n");
+    // Every comma gains a line break and one indent; the brackets gain a line break each.
+    EXPECT_EQ(formatted.size(), shallow.size() + (shallow.size() - 3) / 2 * 5 + 5 + 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "left as it is"), 0);
+
+    const std::string hostile(CPrettyJSON::MAX_OUTPUT_LENGTH / 200, '{');
+    EXPECT_EQ(CPrettyJSON::FormatJson(hostile), hostile);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "left as it is"), 1);
 }
 

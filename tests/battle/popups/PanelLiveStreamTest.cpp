@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,18 @@ TEST_F(PanelLiveStreamTest, ExpectedViewersGrowWithEveryDay) {
         PlayerPrefsData::SetPK_DayNo(0);
         one.CalcView();
         EXPECT_EQ(one.ViewAmountMax(), 80);
+    }
+}
+
+// A stored day far past any played one counts as the highest day shown, and the count stays in range.
+TEST_F(PanelLiveStreamTest, ExpectedViewersAtAHugeStoredDayStayInRange) {
+    const long long days = PanelLiveStream::MaxLevel;
+    for (const int stored : {PanelLiveStream::MaxLevel, INT_MAX}) {
+        PlayerPrefsData::SetPK_DayNo(stored);
+        PanelLiveStream& panel = MakePanel();
+        panel.CalcView();
+        EXPECT_GE(panel.ViewAmountMax(), 80 + 10 * days) << stored;
+        EXPECT_LE(panel.ViewAmountMax(), 80 + 15 * days) << stored;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,30 @@ TEST_F(RewardChainTest, TheZoneUnderTheArrowPaysItsMultipleAndThePlainRewardThir
     rig.Step(1.05f);
     EXPECT_FALSE(GameplaySceneRig::Shown(popup));
     EXPECT_TRUE(GameplaySceneRig::Shown(rig.Find<PopupHeartProcess>()));
+}
+
+// Counts an old or edited store holds at the int limit stay there through a win and its rewards.
+TEST_F(RewardChainTest, CountsStoredAtTheLimitStayThereThroughAWin) {
+    PlayerPrefsData::SetPK_DayNo(INT_MAX);
+    ResourcesManager::SetCoin(INT_MAX);
+    PlayerPrefsData::SetCurrentPKHeart(INT_MAX);
+    PlayerPrefsData::SetCurrentExpRank(INT_MAX);
+    PlayerPrefsData::SetCurrentRanking(INT_MIN);
+    PopupEndGame& popup = Won();
+    EXPECT_EQ(PlayerPrefsData::PK_DayNo(), INT_MAX);
+    rig.ads.holdRewards = true;
+    ASSERT_TRUE(GameplaySceneRig::Tap(popup.getRewardBtn.Get()));
+    rig.Step(2.6f);
+    ASSERT_TRUE(GameplaySceneRig::Tap(popup.noThankBtn.Get()));
+    EXPECT_EQ(ResourcesManager::Coin(), INT_MAX);
+    rig.Find<PopupHeartProcess>().AddHeart(16);
+    rig.Step(1.05f);
+    EXPECT_EQ(PlayerPrefsData::CurrentPKHeart(), INT_MAX);
+    rig.Ui().ShowPopupUnlockRank(false);
+    rig.Find<PupupUnlockRank>().AddExp(1000);
+    rig.Find<PupupUnlockRank>().RankUp();
+    EXPECT_EQ(PlayerPrefsData::CurrentRanking(), INT_MIN);
+    EXPECT_GE(ResourcesManager::Coin(), 0);
 }
 
 TEST_F(RewardChainTest, ALossOffersHomeReplayAndANewBattle) {

@@ -1,10 +1,14 @@
 #include "engine/render/Renderer.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -17,6 +21,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteRenderer.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -179,6 +184,38 @@ TEST_F(RendererTest, BadPngInputIsAnErrorNotACrash) {
     EXPECT_FALSE(PngFile::Write((dir / "empty.png").string(), Texture2D()));
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
     EXPECT_GE(Log::Count(LogLevel::Error, "PNG not"), 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Whatever was planted at the picture's side name (a link to a file elsewhere, a pipe) is left as
+// it is and the picture still arrives; a link at the picture's own name is refused, not followed.
+TEST(PngFileTest, APictureIsNeverWrittenThroughWhatWasPlantedBesideIt) {
+    namespace fs = std::filesystem;
+    Log::SetEchoToStderr(false);
+    const vestique_test::TempFolder temp;
+    const fs::path& dir = temp.Path();
+    const fs::path elsewhere = dir / "elsewhere.txt";
+    std::ofstream(elsewhere) << "keep";
+    fs::create_symlink(elsewhere, dir / "linked.png.partial");
+    ASSERT_EQ(mkfifo((dir / "piped.png.partial").c_str(), 0600), 0);
+    for (const char* name : {"linked.png", "piped.png"}) {
+        ASSERT_TRUE(PngFile::Write((dir / name).string(), Texture2D(2, 2))) << name;
+        ASSERT_TRUE(PngFile::Read((dir / name).string())) << name;
+        EXPECT_FALSE(fs::exists(dir / (std::string(name).substr(0, std::string(name).size() - 4) + ".png-1.partial")));
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "linked.png.partial"));
+    EXPECT_EQ(fs::status(dir / "piped.png.partial").type(), fs::file_type::fifo);
+
+    fs::create_symlink(elsewhere, dir / "target.png");
+    EXPECT_FALSE(PngFile::Write((dir / "target.png").string(), Texture2D(2, 2)));
+    EXPECT_TRUE(fs::is_symlink(dir / "target.png"));
+    std::ifstream in(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
 }
 
 }  // namespace

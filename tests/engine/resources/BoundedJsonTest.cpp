@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/json/BoundedJson.h"
@@ -39,6 +40,26 @@ TEST(BoundedJsonTest, RefusesOnlyWhatIsNestedTooDeep) {
     std::string error;
     BoundedJson::Parse(Arrays(100000), &error);
     EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+}
+
+// The bounded parser builds what the library's own parser builds, for both kinds of object.
+TEST(BoundedJsonTest, BuildsTheSameValuesAsTheLibrary) {
+    std::string objects = "[";
+    for (int i = 0; i < 2000; ++i) objects += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"w":[1,{"x":null}]})";
+    objects += "]";
+    const std::string texts[] = {
+        objects,
+        R"({"z":1,"a":[true,false,null],"m":{"s":"\u00e9\n","f":-1.5e3,"u":18446744073709551615,"i":-9}})",
+        "[]", "{}", "0", "\"text\"", " [ 1 , [ 2 ] ] ",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(BoundedJson::Parse(text), nlohmann::json::parse(text)) << text.substr(0, 60);
+        EXPECT_EQ(BoundedJson::ParseOrdered(text), nlohmann::ordered_json::parse(text)) << text.substr(0, 60);
+        std::istringstream in(text);
+        EXPECT_EQ(BoundedJson::Parse(in), nlohmann::json::parse(text));
+    }
+    EXPECT_EQ(BoundedJson::ParseOrdered(texts[1]).begin().key(), "z");
+    for (const char* bad : {"[1] 2", "[1,]", "", "{\"a\" 1}"}) EXPECT_TRUE(BoundedJson::Parse(bad).is_discarded()) << bad;
 }
 
 // Reading /proc/self/mem from its start fails with an I/O error, which the file buffer throws.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,44 @@ TEST_F(ResourcesManagerTest, SpendBeforeStoreChangeAfter) {
                                                         "changeCoin 70 @70/0", "takeCoin @70/0",
                                                         "changeCoin 130 @130/0"}));
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 130);
+}
+
+// One rule decides a price: a balance of exactly the price pays it and ends at 0.
+TEST_F(ResourcesManagerTest, ASpendTakesThePriceOnlyWhenTheBalanceCoversIt) {
+    struct Case {
+        int balance;
+        std::int64_t price;
+        bool paid;
+        int after;
+    };
+    const Case cases[] = {
+        {100, 100, true, 0},    {100, 99, true, 1},      {100, 101, false, 100}, {100, 0, true, 100},
+        {-5, 0, false, -5},     {100, -10, false, 100},  {INT_MAX, INT_MAX, true, 0},
+        {INT_MAX, std::int64_t{INT_MAX} + 1, false, INT_MAX},
+    };
+    EventRecorder recorder;
+    for (const Case& c : cases) {
+        ResourcesManager::SetCoin(c.balance);
+        recorder.lines.clear();
+        EXPECT_EQ(ResourcesManager::CanPay(c.price), c.paid) << c.balance << " for " << c.price;
+        EXPECT_EQ(ResourcesManager::TrySpendCoin(c.price), c.paid) << c.balance << " for " << c.price;
+        EXPECT_EQ(ResourcesManager::Coin(), c.after) << c.balance << " for " << c.price;
+        // A refused spend announces nothing.
+        EXPECT_EQ(recorder.lines.empty(), !c.paid) << c.balance << " for " << c.price;
+    }
+}
+
+// A gain that would pass the int limit stops at it; the balance never wraps below zero.
+TEST_F(ResourcesManagerTest, AGainStopsAtTheLimitAndANegativeOneIsRefused) {
+    ResourcesManager::SetCoin(INT_MAX - 10);
+    EventRecorder recorder;
+    ResourcesManager::AddCoin(1000);
+    EXPECT_EQ(ResourcesManager::Coin(), INT_MAX);
+    EXPECT_EQ(recorder.lines, (std::vector<std::string>{"takeCoin @2147483637/0", "changeCoin 2147483647 @2147483647/0"}));
+    ResourcesManager::AddCoin(1);
+    EXPECT_EQ(ResourcesManager::Coin(), INT_MAX);
+    ResourcesManager::AddCoin(-50);
+    EXPECT_EQ(ResourcesManager::Coin(), INT_MAX);
 }
 
 TEST_F(ResourcesManagerTest, StarsAndGems) {

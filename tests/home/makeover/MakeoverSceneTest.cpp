@@ -195,6 +195,18 @@ TEST_F(MakeoverSceneTest, TryIsFreeBuyWearsAndOwnsForCoins) {
     EXPECT_EQ(*PlayerPrefsData::CurrentEquips().Find(E::Top), "");
 }
 
+TEST_F(MakeoverSceneTest, ExactlyThePriceBuysTheItem) {
+    ResourcesManager::SetCoin(150);
+    EnterMakeover();
+    ItemInventoryPrefab* cell = Cell("Dress/Dress02");
+    ASSERT_NE(cell, nullptr);
+    cell->buyButton->Click();
+    EXPECT_FALSE(engine::Log::Contains("Not enough coins"));
+    EXPECT_EQ(ResourcesManager::Coin(), 0);
+    EXPECT_TRUE(DataManager::Instance().IsSkinUnlocked(E::Dress, 2));
+    EXPECT_TRUE(DataManager::Instance().IsSkinEquipped(E::Dress, "Dress/Dress02"));
+}
+
 TEST_F(MakeoverSceneTest, FreeItemOffersTryAndVideoThenApplyAfterAnInterstitial) {
     EnterMakeover();
     ItemInventoryPrefab* cell = Cell("Dress/Dress05");

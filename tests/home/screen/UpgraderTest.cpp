@@ -57,6 +57,22 @@ TEST_F(UpgraderTest, CoinStepChargesTheLevelsPriceAndShowsTheNext) {
     EXPECT_EQ(Count("makeover_body_up_1"), 2);
 }
 
+TEST_F(UpgraderTest, ExactlyThePriceBuysBothUpgrades) {
+    const SelfCareData& body = AssetsManager::Instance().upgradeBodyData;
+    const SelfCareData& face = AssetsManager::Instance().skincareData;
+    ResourcesManager::SetCoin(static_cast<int>(body.GetIncreaseCoin(1) + face.GetIncreaseCoin(1)));
+    Enter();
+    ASSERT_TRUE(Shown("UpgradeBodyButton"));
+    Find<engine::Button>("UpgradeBodyButton").Click();
+    EXPECT_EQ(PlayerPrefsData::HeartPercentAdditionalLevel(), 2);
+    EXPECT_EQ(ResourcesManager::Coin(), face.GetIncreaseCoin(1));
+    ASSERT_TRUE(Shown("SkinCareButton"));
+    Find<engine::Button>("SkinCareButton").Click();
+    EXPECT_EQ(PlayerPrefsData::ExpPercentAdditionalLevel(), 2);
+    EXPECT_EQ(ResourcesManager::Coin(), 0);
+    EXPECT_FALSE(engine::Log::Contains("Not enough coins"));
+}
+
 TEST_F(UpgraderTest, ShortOfCoinsTheVideoPaysAndACoinTapIsRefused) {
     ResourcesManager::SetCoin(10);
     Enter();
