@@ -367,7 +367,7 @@ TEST_F(MakeoverSceneTest, ThePhotoIsTakenWithoutThePopupsOwnButtons) {
         ASSERT_TRUE(Object(name)->ActiveInHierarchy()) << name << " is shown during the flash";
         counters.push_back(&Object(name)->AddComponent<SwitchOffCounter>());
     }
-    engine.StepSeconds(1.1f);
+    StepFlashAndPhoto();
     ASSERT_TRUE(Find<SelfCare::PopupScreenShot>("PopupScreenShot").HasPhoto());
     for (std::size_t i = 0; i < counters.size(); ++i) {
         EXPECT_EQ(counters[i]->switchedOff, 1) << own[i] << " is hidden for the capture";
@@ -378,7 +378,7 @@ TEST_F(MakeoverSceneTest, ThePhotoIsTakenWithoutThePopupsOwnButtons) {
 TEST_F(MakeoverSceneTest, SaveAndShareWaitForThisOpeningsPhotoThoughAnEarlierOneExists) {
     EnterMakeover();
     Click("TakePhotoButton");
-    engine.StepSeconds(1.1f);
+    StepFlashAndPhoto();
     Click("HideButton");
     // The second opening: its buttons are shown at once, while the flash still runs.
     Click("TakePhotoButton");
@@ -392,7 +392,7 @@ TEST_F(MakeoverSceneTest, SaveAndShareWaitForThisOpeningsPhotoThoughAnEarlierOne
     EXPECT_EQ(Count("makeover_photo_save"), 0);
     EXPECT_EQ(Count("makeover_photo_share"), 0);
     EXPECT_FALSE(std::filesystem::exists(temp / "Pictures" / "Vestique")) << "the earlier photo is not saved";
-    engine.StepSeconds(1.1f);
+    StepFlashAndPhoto();
     ASSERT_TRUE(popup.HasPhoto());
     Click("SaveButton");
     EXPECT_EQ(Count("makeover_photo_save"), 1);
