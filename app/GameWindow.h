@@ -20,11 +20,12 @@ class SdlSurface;
 }  // namespace engine
 
 // The desktop window: shows the renderer's frame letterboxed in the window, sized to fit the
-// display's usable area; turns the mouse into pointer events in frame pixels (a press on the bars is
-// none; a drag that leaves the frame follows along its edge), the wheel into wheel turns, and the
-// keyboard's text and editing keys (Backspace, Return, Escape, Ctrl+V pasting) into typed text,
-// taken only while a text field is being edited; closing turns into a quit, and focus and minimising into the application's focus and pause. A frame the same as
-// the one shown is not presented again unless the window needs it.
+// display's usable area. It turns the mouse into pointer events in frame pixels (a press on the bars
+// is none; a drag that leaves the frame follows along its edge), the wheel into wheel turns, and the
+// keyboard's text and editing keys (Backspace, Return, Escape, Ctrl+V pasting) into typed text, taken
+// only while a text field is being edited; closing into a quit, and focus and minimising into the
+// application's focus and pause. A frame the same as the one shown is not presented again unless
+// the window needs it.
 class GameWindow {
 public:
     GameWindow() = default;

@@ -395,14 +395,18 @@ TEST_F(WindowTest, TheWardrobeDragsTheSeriesListWheelsAndTheNameTakesTyping) {
     ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "home_info"); }, kHomeWait)) << Output();
     std::this_thread::sleep_for(kSettle);
     ASSERT_TRUE(view->Click(run.field));
-    ASSERT_TRUE(view->Type("Zo\xC3\xABx"));
+    // Off with the "You" shown, then a name with a slip taken back. (Other scripts are typed in the
+    // headless tests: the virtual keyboard's keymap changes for them race with the window.)
+    ASSERT_TRUE(view->Key("BackSpace BackSpace BackSpace"));
+    ASSERT_TRUE(view->Type("Zoex"));
     ASSERT_TRUE(view->Key("BackSpace"));
     ASSERT_TRUE(view->Type("7"));
     ASSERT_TRUE(view->Key("Return"));
     ASSERT_TRUE(WaitFor([&] { return Logged(save.Path(), "profile_change_name") || game->Ended(); }, kHomeWait) &&
                 !game->Ended())
         << "the typed name did not end its edit\n" << Output();
-    EXPECT_NE(Output().find("Zo\xC3\xAB" "7\n"), std::string::npos) << Output();
+    // The popup logs the name as the edit ends.
+    EXPECT_NE(Output().find("\nZoe7\n"), std::string::npos) << Output();
 
     // The series list, wheeled.
     ASSERT_TRUE(Replay(*view, *game, scratch.Path(), run.taps, run.beforeTyping, run.beforeWheel));

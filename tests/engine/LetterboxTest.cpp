@@ -35,6 +35,26 @@ TEST(LetterboxTest, TheFrameFitsTheAreaAtItsAspectAndTapsOnTheBarsAreDropped) {
     }
 }
 
+// A drag that leaves the frame keeps following it along the nearest edge.
+TEST(LetterboxTest, APointOffTheFrameFollowsAlongItsNearestEdge) {
+    const Letterbox box(1080, 960, 540, 960);  // bars of 270 either side
+    struct Case {
+        Vector2 areaPoint;
+        Vector2 frame;
+    };
+    const Case cases[] = {
+        {{300, 100}, {30, 100}},    // on the frame: as ToPicture
+        {{100, 500}, {0, 500}},     // on the left bar
+        {{1000, -40}, {539, 0}},    // right of and above the window
+        {{500, 2000}, {230, 959}},  // below the window
+    };
+    for (const Case& c : cases) {
+        const Vector2 frame = box.ToPictureEdge(c.areaPoint.x, c.areaPoint.y);
+        EXPECT_NEAR(frame.x, c.frame.x, 1e-3) << c.areaPoint.x << "," << c.areaPoint.y;
+        EXPECT_NEAR(frame.y, c.frame.y, 1e-3) << c.areaPoint.x << "," << c.areaPoint.y;
+    }
+}
+
 TEST(LetterboxTest, AWindowFitsTheUsableAreaButNeverGrowsPastTheFrame) {
     // A 1366x768 screen, less a panel and the title bar.
     const Vector2 small = Letterbox::FitSize(1366, 768 - 32 - 30, 540, 960);
