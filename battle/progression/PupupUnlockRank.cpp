@@ -107,10 +107,10 @@ void PupupUnlockRank::LoadDollRanking() {
     auto bot = [bots](std::size_t i) { return bots && i < bots->size() ? (*bots)[i] : std::string(); };
     if (!bots || bots->size() < 3) DebugExtensions::LogError(*this, "Fewer than three bot names for the board");
     const std::string player = DataManager::Instance().UserData.PlayerName();
-    if (DollRanking* row = dollsRanking1.Get()) row->Setup(place + 2, bot(0));
-    if (DollRanking* row = dollsRanking2.Get()) row->Setup(place + 1, bot(1));
+    if (DollRanking* row = dollsRanking1.Get()) row->Setup(engine::Saturating::Add(place, 2), bot(0));
+    if (DollRanking* row = dollsRanking2.Get()) row->Setup(engine::Saturating::Add(place, 1), bot(1));
     if (DollRanking* row = dollsRanking3.Get()) row->Setup(place, player);
-    if (DollRanking* row = dollsRanking4.Get()) row->Setup(place - 1, bot(2));
+    if (DollRanking* row = dollsRanking4.Get()) row->Setup(engine::Saturating::Add(place, -1), bot(2));
     BattleTimers::After(*this, 1.2f, [this] {
         if (engine::UIParticle* fx = fxRanking.Get()) {
             fx->GetGameObject().SetActive(true);

@@ -78,6 +78,11 @@ std::optional<std::filesystem::path> SafeFile::MoveToFreeName(const std::filesys
     for (int n = 0; n <= kNameTries; ++n) {
         const std::filesystem::path name = n == 0 ? to : NextName(to, n);
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+        // A file system without that kind of rename: a hard link never replaces either.
+        if (errno == EINVAL && ::link(from.c_str(), name.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return name;
+        }
         if (errno != EEXIST) {
             problem = "cannot rename " + from.string() + " to " + name.string() + ": " + Reason(errno);
             return std::nullopt;

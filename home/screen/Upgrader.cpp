@@ -65,12 +65,12 @@ void Upgrader::FaceVideo() {
 }
 
 void Upgrader::BodyGroupClick() {
-    if (CanPay(BodyPrice())) UpgradeBody(false);
+    if (ResourcesManager::CanPay(BodyPrice())) UpgradeBody(false);
     else BodyVideo();
 }
 
 void Upgrader::FaceGroupClick() {
-    if (CanPay(FacePrice())) SkinCare(false);
+    if (ResourcesManager::CanPay(FacePrice())) SkinCare(false);
     else FaceVideo();
 }
 
@@ -85,8 +85,6 @@ std::int64_t Upgrader::BodyPrice() const {
 
 std::int64_t Upgrader::FacePrice() const { return _skinCareData.GetIncreaseCoin(PlayerPrefsData::ExpPercentAdditionalLevel()); }
 
-bool Upgrader::CanPay(std::int64_t price) { return ResourcesManager::CanPay(price); }
-
 engine::RectTransform* Upgrader::RectOf(const engine::WeakRef<engine::Button>& button) {
     return button ? dynamic_cast<engine::RectTransform*>(&button->GetTransform()) : nullptr;
 }
@@ -97,7 +95,7 @@ engine::RectTransform* Upgrader::RectOf(const engine::WeakRef<engine::Button>& b
 void Upgrader::SpotlightTrack(SelfCare::TutorialSelfCare& spotlight, std::int64_t price,
                               const engine::WeakRef<engine::Button>& coinButton,
                               const engine::WeakRef<engine::Button>& videoButton) const {
-    const bool coins = CanPay(price);
+    const bool coins = ResourcesManager::CanPay(price);
     spotlight.ShowTutorial(RectOf(coins ? coinButton : videoButton));
     spotlight.SetBlocking(coins);
 }
@@ -175,7 +173,7 @@ void Upgrader::ToMakeoverStep() {
 void Upgrader::UpgradeBody(bool ads) {
     BodyTutorialHook();
     const std::int64_t price = BodyPrice();
-    if (!ads && !CanPay(price)) {
+    if (!ads && !ResourcesManager::CanPay(price)) {
         GameCalls::Toast(NotEnoughCoins);
         return;
     }
@@ -192,7 +190,7 @@ void Upgrader::UpgradeBody(bool ads) {
 void Upgrader::SkinCare(bool ads) {
     SkinCareTutorialHook();
     const std::int64_t price = FacePrice();
-    if (!ads && !CanPay(price)) {
+    if (!ads && !ResourcesManager::CanPay(price)) {
         GameCalls::Toast(NotEnoughCoins);
         return;
     }
@@ -224,8 +222,8 @@ void Upgrader::ShowTrack(const engine::WeakRef<engine::Label>& price, const engi
     SetText(price, std::to_string(cost) + " <sprite name=coin>");
     SetText(percent, "+" + MyFunc::FormatMoney(curve.GetIncreasePercent(trackLevel)) + "%");
     SetText(level, "Level " + std::to_string(trackLevel));
-    SetShown(coinButton, CanPay(cost));
-    SetShown(videoButton, !CanPay(cost));
+    SetShown(coinButton, ResourcesManager::CanPay(cost));
+    SetShown(videoButton, !ResourcesManager::CanPay(cost));
 }
 
 void Upgrader::UpdateStatusButton() {

@@ -69,7 +69,6 @@ private:
     void FaceGroupClick();
     void ShowInfo();
     void FloatText(const std::vector<std::string>& texts, const engine::WeakRef<engine::Transform>& from);
-    static bool CanPay(std::int64_t price);
     static void ShowTrack(const engine::WeakRef<engine::Label>& price, const engine::WeakRef<engine::Label>& percent,
                           const engine::WeakRef<engine::Label>& level, const engine::WeakRef<engine::Button>& coinButton,
                           const engine::WeakRef<engine::Button>& videoButton, const SelfCareData& curve, int trackLevel);
