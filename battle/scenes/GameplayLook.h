@@ -53,8 +53,8 @@ struct GameplayLook {
     static constexpr float TimeBarY = -310;
 
     // Room kept inside a button around its caption; the video mark's side.
-    static constexpr float CaptionPad = 16;
-    static constexpr float VideoMarkSide = 72;
+    static constexpr float CaptionPad = 12;
+    static constexpr float VideoMarkSide = 60;
     static constexpr engine::Vector2 WideButton{420, 120};
     static constexpr engine::Vector2 SmallButton{300, 100};
     static constexpr engine::Vector2 RowButton{270, 120};

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "foundation/app/ScreenshotController.h"
+#include "foundation/save/CoinGroup.h"
 #include "foundation/ui/SceneUi.h"
 #include "home/makeover/DollScreenshot.h"
 #include "home/makeover/GamePlayUI.h"
@@ -49,7 +50,7 @@ void MakeoverScene::Build(engine::Engine& engine) {
     Widgets::Picture("Background", screen, {{0, 0}, {1080, 1920}}, Look::Background).SetPicture("");
     const SelfCare::MakeoverDoll::Parts doll = SelfCare::MakeoverDoll::Build(screen);
     const ScreenButtons buttons = Buttons(screen);
-    CounterWidgets::Coins(screen, Look::Coins);
+    CoinGroup& coins = CounterWidgets::Coins(screen, Look::Coins);
     const SelfCare::PopupInventory::Parts inventory = SelfCare::PopupInventory::Build(screen);
 
     // Popups, built hidden.
@@ -62,6 +63,7 @@ void MakeoverScene::Build(engine::Engine& engine) {
     for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo, buttons.reset}) {
         shots.listHideGO.emplace_back(&hidden->GetGameObject());
     }
+    shots.listHideGO.emplace_back(&coins.GetGameObject());
     // The post is photographed without the photo popup's own buttons.
     for (const auto* own : {&photo.popup->hideButton, &photo.popup->screenShotBtn, &photo.popup->shareBtn}) {
         shots.listHideGO.emplace_back(&(*own)->GetGameObject());

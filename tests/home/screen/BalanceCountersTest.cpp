@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/app/ScreenshotController.h"
 #include "foundation/save/CoinGroup.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/StarGroup.h"
@@ -65,6 +67,9 @@ TEST_F(BalanceCountersTest, HomePickerAndMakeoverShowTheirBalance) {
     EXPECT_NE(Object("MakeoverCanvas/CoinGroup"), nullptr);
     EXPECT_EQ(makeover.txtCoin->Text(), "180");
     ExpectFollows(makeover, makeover.txtCoin, &ResourcesManager::SetCoin, 1180);
+    const auto& hidden = Find<ScreenshotController>("ScreenshotController").listHideGO;
+    EXPECT_TRUE(std::ranges::any_of(hidden, [&](const auto& object) { return object.Get() == &makeover.GetGameObject(); }))
+        << "the photo leaves the balance out";
     // The home's counter went with its scene and no longer listens.
     ResourcesManager::SetCoin(20);
     EXPECT_EQ(makeover.txtCoin->Text(), "20");
