@@ -18,8 +18,8 @@ void ScorePopup::PlaySound() { AssetsManager::PlaySound2D("Point_sfx"); }
 
 ScorePopup& ScorePopup::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("ScorePopup", parent);
-    auto& popup = screen.AddComponent<ScorePopup>();
+    auto& popup = BattleUi::PopupScreen<ScorePopup>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 260.0f;
         engine::Image& judge = BattleUi::Panel("Judge" + std::to_string(i + 1), screen.GetTransform(), {220, 220},
