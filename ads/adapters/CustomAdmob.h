@@ -191,12 +191,11 @@ private:
     void LoadFullScreen(platform::FullScreenAd::Kind kind, const std::string& id, const platform::AdRequest& request);
     void OnFullScreenLoaded(platform::FullScreenAd::Kind kind, FullScreenPtr ad);
     void OnFullScreenFailed(platform::FullScreenAd::Kind kind, const platform::AdError& error);
-    void InterstitialLoaded(FullScreenPtr ad);
-    void InterstitialFailed(const platform::AdError& error);
-    void RewardedLoaded(FullScreenPtr ad);
-    void RewardedFailed(const platform::AdError& error);
-    void AppOpenLoaded(FullScreenPtr ad);
-    void AppOpenFailed(const platform::AdError& error);
+    // What tells the full-screen kinds apart: their fields, reports and log lines.
+    struct Kind;
+    static const Kind& KindOf(platform::FullScreenAd::Kind sdkKind);
+    void Loaded(const Kind& kind, FullScreenPtr ad);
+    void Failed(const Kind& kind, const platform::AdError& error);
     void AttachInterstitial(platform::FullScreenAd& ad);
     void AttachRewarded(platform::FullScreenAd& ad);
     void AttachAppOpen(platform::FullScreenAd& ad);

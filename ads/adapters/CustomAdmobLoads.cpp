@@ -5,14 +5,10 @@
 #include "engine/log/Log.h"
 #include "platform/admob/MobileAds.h"
 
-using Kind = platform::FullScreenAd::Kind;
-
 namespace NqToolKit {
 
 namespace {
-
-using Kind = platform::FullScreenAd::Kind;
-
+using SdkKind = platform::FullScreenAd::Kind;
 }  // namespace
 
 void CustomAdmob::LoadAppOpenAd() {
@@ -25,7 +21,7 @@ void CustomAdmob::LoadAppOpenAd() {
     if (appOpenAd) appOpenAd->Destroy();
     appOpenAd.reset();
     Report(&Advertisements::HandleAppOpenRequest, Make("request", appOpenId));
-    LoadFullScreen(Kind::AppOpen, appOpenId, platform::AdRequest{});
+    LoadFullScreen(SdkKind::AppOpen, appOpenId, platform::AdRequest{});
 }
 
 void CustomAdmob::LoadInterstitial() {
@@ -39,7 +35,7 @@ void CustomAdmob::LoadInterstitial() {
     if (interstitial) interstitial->Destroy();
     interstitial.reset();
     Report(&Advertisements::HandleInterstitialRequest, Make("request", interstitialId));
-    LoadFullScreen(Kind::Interstitial, interstitialId, CreateRequest(SupportedAdTypes::Interstitial));
+    LoadFullScreen(SdkKind::Interstitial, interstitialId, CreateRequest(SupportedAdTypes::Interstitial));
 }
 
 void CustomAdmob::LoadRewardedVideo() {
@@ -57,10 +53,10 @@ void CustomAdmob::LoadRewardedVideo() {
     if (rewardedVideo) rewardedVideo->Destroy();
     rewardedVideo.reset();
     Report(&Advertisements::HandleRewardedRequest, Make("request", rewardedVideoId));
-    LoadFullScreen(Kind::Rewarded, rewardedVideoId, CreateRequest(SupportedAdTypes::Rewarded));
+    LoadFullScreen(SdkKind::Rewarded, rewardedVideoId, CreateRequest(SupportedAdTypes::Rewarded));
 }
 
-void CustomAdmob::LoadFullScreen(Kind kind, const std::string& id, const platform::AdRequest& request) {
+void CustomAdmob::LoadFullScreen(SdkKind kind, const std::string& id, const platform::AdRequest& request) {
     engine::WeakRef<CustomAdmob> self(this);
     Sdk().LoadFullScreen(kind, id, request, [self, kind](FullScreenPtr ad, const platform::AdError* error) {
         CustomAdmob* adapter = self.Get();
@@ -75,74 +71,128 @@ void CustomAdmob::LoadFullScreen(Kind kind, const std::string& id, const platfor
     });
 }
 
-void CustomAdmob::OnFullScreenLoaded(Kind kind, FullScreenPtr ad) {
-    switch (kind) {
-        case Kind::Interstitial: InterstitialLoaded(std::move(ad)); break;
-        case Kind::Rewarded: RewardedLoaded(std::move(ad)); break;
-        case Kind::AppOpen: AppOpenLoaded(std::move(ad)); break;
+struct CustomAdmob::Kind {
+    FullScreenPtr CustomAdmob::*ad;
+    std::string CustomAdmob::*id;
+    std::optional<std::string> CustomAdmob::*source;
+    int CustomAdmob::*retry;
+    float CustomAdmob::*reloadTime;
+    bool CustomAdmob::*failedToLoad;
+    AdLoadFailedData CustomAdmob::*failure;  // null: not kept
+    void (CustomAdmob::*attach)(platform::FullScreenAd&);
+    Handler loaded, loadFailed;
+    void (*logFailure)(const CustomAdmob&, const platform::AdError&);
+    const char* loadedLine;
+    const char* retryLine;
+    bool countsBeforeReporting;
+    bool expires;
+};
+
+const CustomAdmob::Kind& CustomAdmob::KindOf(platform::FullScreenAd::Kind sdkKind) {
+    static const Kind interstitial{
+        .ad = &CustomAdmob::interstitial,
+        .id = &CustomAdmob::interstitialId,
+        .source = &CustomAdmob::adSourceNameInterstitial,
+        .retry = &CustomAdmob::currentRetryInterstitial,
+        .reloadTime = &CustomAdmob::reloadTimeOfInterstitial,
+        .failedToLoad = &CustomAdmob::interstitialFailedToLoad,
+        .failure = &CustomAdmob::interstitialErrorLoadFailed,
+        .attach = &CustomAdmob::AttachInterstitial,
+        .loaded = &Advertisements::HandleInterstitialLoaded,
+        .loadFailed = &Advertisements::HandleInterstitialLoadFailed,
+        .logFailure =
+            [](const CustomAdmob& admob, const platform::AdError& error) {
+                admob.Log("Load error string: " + error.ToString());
+                admob.LogLoadFailure("Admob Interstitial", admob.currentRetryInterstitial, error);
+            },
+        .loadedLine = "Admob Interstitial Loaded",
+        .retryLine = "Admob RETRY Interstitial ",
+        .countsBeforeReporting = false,
+        .expires = false};
+    static const Kind rewarded{
+        .ad = &CustomAdmob::rewardedVideo,
+        .id = &CustomAdmob::rewardedVideoId,
+        .source = &CustomAdmob::adSourceNameRewarded,
+        .retry = &CustomAdmob::currentRetryRewardedVideo,
+        .reloadTime = &CustomAdmob::reloadTimeOfRewardVideo,
+        .failedToLoad = &CustomAdmob::rewardedVideoFailedToLoad,
+        .failure = &CustomAdmob::rewardedErrorLoadFailed,
+        .attach = &CustomAdmob::AttachRewarded,
+        .loaded = &Advertisements::HandleRewardedLoaded,
+        .loadFailed = &Advertisements::HandleRewardedLoadFailed,
+        .logFailure =
+            [](const CustomAdmob& admob, const platform::AdError& error) {
+                admob.LogLoadFailure("Admob Rewarded Video", admob.currentRetryRewardedVideo, error);
+            },
+        .loadedLine = "Admob Rewarded Video Loaded.",
+        .retryLine = "Admob RETRY Reward Video ",
+        .countsBeforeReporting = true,
+        .expires = false};
+    static const Kind appOpen{
+        .ad = &CustomAdmob::appOpenAd,
+        .id = &CustomAdmob::appOpenId,
+        .source = &CustomAdmob::adSourceNameAppOpen,
+        .retry = &CustomAdmob::currentRetryAppOpen,
+        .reloadTime = &CustomAdmob::reloadTimeOfAppOpen,
+        .failedToLoad = &CustomAdmob::appOpenFailedToLoad,
+        .failure = nullptr,
+        .attach = &CustomAdmob::AttachAppOpen,
+        .loaded = &Advertisements::HandleAppOpenLoaded,
+        .loadFailed = &Advertisements::HandleAppOpenLoadFailed,
+        .logFailure =
+            [](const CustomAdmob& admob, const platform::AdError& error) {
+                admob.DebugLog("App open ad failed to load with error: " + error.ToString());
+                admob.DebugLog("Admob App Open Load Failed, Retry Number [" +
+                               std::to_string(admob.currentRetryAppOpen) + "]");
+            },
+        .loadedLine = "App open ad loaded. Please background the app and return.",
+        .retryLine = "Admob RETRY App Open ",
+        .countsBeforeReporting = false,
+        .expires = true};
+    switch (sdkKind) {
+        case SdkKind::Interstitial: return interstitial;
+        case SdkKind::Rewarded: return rewarded;
+        case SdkKind::AppOpen: break;
     }
+    return appOpen;
 }
 
-void CustomAdmob::OnFullScreenFailed(Kind kind, const platform::AdError& error) {
-    switch (kind) {
-        case Kind::Interstitial: InterstitialFailed(error); break;
-        case Kind::Rewarded: RewardedFailed(error); break;
-        case Kind::AppOpen: AppOpenFailed(error); break;
+void CustomAdmob::OnFullScreenLoaded(SdkKind kind, FullScreenPtr ad) {
+    Loaded(KindOf(kind), std::move(ad));
+}
+
+void CustomAdmob::OnFullScreenFailed(SdkKind kind, const platform::AdError& error) {
+    Failed(KindOf(kind), error);
+}
+
+void CustomAdmob::Loaded(const Kind& kind, FullScreenPtr ad) {
+    FullScreenPtr& held = this->*kind.ad;
+    held = std::move(ad);
+    this->*kind.retry = 0;
+    (this->*kind.attach)(*held);
+    this->*kind.source = SourceOf(held, this->*kind.source);
+    if (kind.expires) appOpenExpireTime = localClock() + APPOPEN_TIMEOUT;
+    DebugLog(kind.loadedLine);
+    Report(kind.loaded, Make("loaded", this->*kind.id, this->*kind.source));
+}
+
+void CustomAdmob::Failed(const Kind& kind, const platform::AdError& error) {
+    kind.logFailure(*this, error);
+    if (kind.failure) this->*kind.failure = FailureOf(error);
+    const auto report = [&] {
+        Report(kind.loadFailed, ErrorEvent("load_failed", this->*kind.id, this->*kind.source, error));
+    };
+    const auto retry = [&] {
+        ScheduleRetry(this->*kind.retry, this->*kind.reloadTime, this->*kind.failedToLoad, kind.retryLine);
+    };
+    // The rewarded kind counts its retry before it reports; the others report first.
+    if (kind.countsBeforeReporting) {
+        retry();
+        report();
+    } else {
+        report();
+        retry();
     }
-}
-
-void CustomAdmob::InterstitialLoaded(FullScreenPtr ad) {
-    interstitial = std::move(ad);
-    currentRetryInterstitial = 0;
-    AttachInterstitial(*interstitial);
-    adSourceNameInterstitial = SourceOf(interstitial, adSourceNameInterstitial);
-    DebugLog("Admob Interstitial Loaded");
-    Report(&Advertisements::HandleInterstitialLoaded, Make("loaded", interstitialId, adSourceNameInterstitial));
-}
-
-void CustomAdmob::InterstitialFailed(const platform::AdError& error) {
-    Log("Load error string: " + error.ToString());
-    LogLoadFailure("Admob Interstitial", currentRetryInterstitial, error);
-    interstitialErrorLoadFailed = FailureOf(error);
-    Report(&Advertisements::HandleInterstitialLoadFailed,
-           ErrorEvent("load_failed", interstitialId, adSourceNameInterstitial, error));
-    ScheduleRetry(currentRetryInterstitial, reloadTimeOfInterstitial, interstitialFailedToLoad,
-                  "Admob RETRY Interstitial ");
-}
-
-void CustomAdmob::RewardedLoaded(FullScreenPtr ad) {
-    rewardedVideo = std::move(ad);
-    currentRetryRewardedVideo = 0;
-    AttachRewarded(*rewardedVideo);
-    adSourceNameRewarded = SourceOf(rewardedVideo, adSourceNameRewarded);
-    DebugLog("Admob Rewarded Video Loaded.");
-    Report(&Advertisements::HandleRewardedLoaded, Make("loaded", rewardedVideoId, adSourceNameRewarded));
-}
-
-void CustomAdmob::RewardedFailed(const platform::AdError& error) {
-    LogLoadFailure("Admob Rewarded Video", currentRetryRewardedVideo, error);
-    rewardedErrorLoadFailed = FailureOf(error);
-    ScheduleRetry(currentRetryRewardedVideo, reloadTimeOfRewardVideo, rewardedVideoFailedToLoad,
-                  "Admob RETRY Reward Video ");
-    Report(&Advertisements::HandleRewardedLoadFailed,
-           ErrorEvent("load_failed", rewardedVideoId, adSourceNameRewarded, error));
-}
-
-void CustomAdmob::AppOpenLoaded(FullScreenPtr ad) {
-    appOpenAd = std::move(ad);
-    currentRetryAppOpen = 0;
-    AttachAppOpen(*appOpenAd);
-    adSourceNameAppOpen = SourceOf(appOpenAd, adSourceNameAppOpen);
-    appOpenExpireTime = localClock() + APPOPEN_TIMEOUT;
-    DebugLog("App Open ad loaded. Please background the app and return.");
-    Report(&Advertisements::HandleAppOpenLoaded, Make("loaded", appOpenId, adSourceNameAppOpen));
-}
-
-void CustomAdmob::AppOpenFailed(const platform::AdError& error) {
-    DebugLog("App open ad failed to load with error: " + error.ToString());
-    DebugLog("Admob App Open Load Failed, Retry Number [" + std::to_string(currentRetryAppOpen) + "]");
-    Report(&Advertisements::HandleAppOpenLoadFailed, ErrorEvent("load_failed", appOpenId, adSourceNameAppOpen, error));
-    ScheduleRetry(currentRetryAppOpen, reloadTimeOfAppOpen, appOpenFailedToLoad, "Admob RETRY App Open ");
 }
 
 }  // namespace NqToolKit

@@ -18,8 +18,8 @@ void PopupAttackSelector::TimeUp() {
 }
 
 PopupAttackSelector& PopupAttackSelector::Build(engine::Transform& parent) {
-    engine::GameObject& screen = BattleUi::Screen("PopupAttackSelector", parent);
-    auto& popup = screen.AddComponent<PopupAttackSelector>();
+    auto& popup = BattleUi::PopupScreen<PopupAttackSelector>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     Lay(popup, screen, "Attack", ButtonCount);
     return popup;
 }

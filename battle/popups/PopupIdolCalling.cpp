@@ -68,8 +68,8 @@ void PopupIdolCalling::ActiveHelp(bool active) {
 
 PopupIdolCalling& PopupIdolCalling::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupIdolCalling", parent);
-    auto& popup = screen.AddComponent<PopupIdolCalling>();
+    auto& popup = BattleUi::PopupScreen<PopupIdolCalling>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Incoming call", {0, 440}, L::TitleFont, L::Ink);

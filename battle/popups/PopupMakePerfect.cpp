@@ -30,8 +30,8 @@ void PopupMakePerfect::ShowPopupPopupMakePerfect() {
 
 PopupMakePerfect& PopupMakePerfect::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupMakePerfect", parent);
-    auto& popup = screen.AddComponent<PopupMakePerfect>();
+    auto& popup = BattleUi::PopupScreen<PopupMakePerfect>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     popup.makePerfectBtn =
         &BattleUi::Button("MakePerfectBtn", screen.GetTransform(), "Make perfect", L::WideButton, {0, -500}, L::Video);
     popup.process = &BattleUi::Fill("Process", screen.GetTransform(), {420, 24}, {0, -600}, L::BarFill);

@@ -91,8 +91,8 @@ ThemeItemType PopupPicker::GetRandomEnumDifferent(ThemeItemType currentValue) {
 
 PopupPicker& PopupPicker::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupPicker", parent);
-    auto& popup = screen.AddComponent<PopupPicker>();
+    auto& popup = BattleUi::PopupScreen<PopupPicker>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::RectTransform& row = BattleUi::Rect("Pickers", screen.GetTransform(), {L::PickerStep * 3, L::PickerCell.y},
                                                 {0, L::PickerY});
     for (int i = 0; i < 3; ++i) popup.pickers.emplace_back(&ItemPicker::Build(static_cast<engine::Transform&>(row), i));

@@ -11,8 +11,8 @@ void PopupPoseSelector::Hide() {
 }
 
 PopupPoseSelector& PopupPoseSelector::Build(engine::Transform& parent) {
-    engine::GameObject& screen = BattleUi::Screen("PopupPoseSelector", parent);
-    auto& popup = screen.AddComponent<PopupPoseSelector>();
+    auto& popup = BattleUi::PopupScreen<PopupPoseSelector>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     Lay(popup, screen, "Pose", ButtonCount);
     return popup;
 }

@@ -72,8 +72,8 @@ void PopupShowBannerCity::HideChangeButton() {
 
 PopupShowBannerCity& PopupShowBannerCity::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupShowBannerCity", parent);
-    auto& popup = screen.AddComponent<PopupShowBannerCity>();
+    auto& popup = BattleUi::PopupScreen<PopupShowBannerCity>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
     engine::Image& light = BattleUi::Decor("Light", root, {900, 900}, {0, 300}, L::Light);
     popup.light = &light.GetGameObject();

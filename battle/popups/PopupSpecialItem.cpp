@@ -72,8 +72,8 @@ void PopupSpecialItem::Hide() {
 
 PopupSpecialItem& PopupSpecialItem::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupSpecialItem", parent);
-    auto& popup = screen.AddComponent<PopupSpecialItem>();
+    auto& popup = BattleUi::PopupScreen<PopupSpecialItem>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
     engine::Image& card = BattleUi::Panel("Card", root, {700, 600}, {0, -500}, L::Card);
     BattleUi::Text("Title", card.GetTransform(), "Special item", {0, 230}, L::BodyFont, L::Ink);

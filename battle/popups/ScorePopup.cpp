@@ -23,8 +23,8 @@ void ScorePopup::PlaySound() { AssetsManager::PlaySound2D("Point_sfx"); }
 
 ScorePopup& ScorePopup::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("ScorePopup", parent);
-    auto& popup = screen.AddComponent<ScorePopup>();
+    auto& popup = BattleUi::PopupScreen<ScorePopup>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     popup.whose = &Widgets::Text("Whose", screen.GetTransform(), {L::ScoreWhoseAt, L::ScoreWhoseSize}, "", L::BodyFont,
                                  L::ButtonText);
     for (int i = 0; i < 3; ++i) {

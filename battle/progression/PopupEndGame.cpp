@@ -220,8 +220,8 @@ std::vector<std::string> PopupEndGame::LoadZoneNames() {
 
 PopupEndGame& PopupEndGame::Build(engine::Transform& parent, const std::vector<std::string>& zoneNames) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupEndGame", parent);
-    auto& popup = screen.AddComponent<PopupEndGame>();
+    auto& popup = BattleUi::PopupScreen<PopupEndGame>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
     popup.winfx = &BattleUi::Rect("WinFx", root, {600, 600}, {0, 400}).GetGameObject().AddComponent<engine::UIParticle>();
     popup.coinFx = &BattleUi::Rect("CoinFx", root, {100, 100}, {0, 0}).GetGameObject().AddComponent<engine::ParticleSystem>();

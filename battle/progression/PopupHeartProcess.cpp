@@ -129,8 +129,8 @@ void PopupHeartProcess::ShowUpdateRank() {
 
 PopupHeartProcess& PopupHeartProcess::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupHeartProcess", parent);
-    auto& popup = screen.AddComponent<PopupHeartProcess>();
+    auto& popup = BattleUi::PopupScreen<PopupHeartProcess>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Hearts", {0, 440}, L::TitleFont, L::Ink);

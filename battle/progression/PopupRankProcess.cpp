@@ -114,8 +114,8 @@ void PopupRankProcess::SpawnRank() {
 
 PopupRankProcess& PopupRankProcess::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupRankProcess", parent);
-    auto& popup = screen.AddComponent<PopupRankProcess>();
+    auto& popup = BattleUi::PopupScreen<PopupRankProcess>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {1000, 1600}, {}, L::Card);
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Ranks", {0, 720}, L::TitleFont, L::Ink);

@@ -78,8 +78,8 @@ void PopupRewardRanking::Hide() {
 
 PopupRewardRanking& PopupRewardRanking::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupRewardRanking", parent);
-    auto& popup = screen.AddComponent<PopupRewardRanking>();
+    auto& popup = BattleUi::PopupScreen<PopupRewardRanking>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {800, 800}, {}, L::Card);
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Rank up!", {0, 300}, L::TitleFont, L::Ink);

@@ -117,8 +117,8 @@ void PopupUnlockNewCity::AddEquipmentSkinsTo(engine::Skin& combinedSkin) {
 
 PopupUnlockNewCity& PopupUnlockNewCity::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupUnlockNewCity", parent);
-    auto& popup = screen.AddComponent<PopupUnlockNewCity>();
+    auto& popup = BattleUi::PopupScreen<PopupUnlockNewCity>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
     engine::Image& light = BattleUi::Decor("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
     popup.lightCircle = &light.GetGameObject();

@@ -53,8 +53,8 @@ void PopupUnlockNewTheme::Hide() {
 
 PopupUnlockNewTheme& PopupUnlockNewTheme::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PopupUnlockNewTheme", parent);
-    auto& popup = screen.AddComponent<PopupUnlockNewTheme>();
+    auto& popup = BattleUi::PopupScreen<PopupUnlockNewTheme>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
     engine::Image& light = BattleUi::Decor("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
     popup.lightCircle = &light.GetGameObject();

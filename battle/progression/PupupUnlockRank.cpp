@@ -263,8 +263,8 @@ void PupupUnlockRank::SetupUILastRank() {
 
 PupupUnlockRank& PupupUnlockRank::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PupupUnlockRank", parent);
-    auto& popup = screen.AddComponent<PupupUnlockRank>();
+    auto& popup = BattleUi::PopupScreen<PupupUnlockRank>(parent);
+    engine::GameObject& screen = popup.GetGameObject();
     engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {1000, 1500}, {}, L::Card);
     engine::Transform& root = card.GetTransform();
     BattleUi::Text("Title", root, "Rank", {0, 680}, L::TitleFont, L::Ink);

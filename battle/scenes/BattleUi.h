@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/TypeName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,11 @@ public:
                                        engine::Vector2 position = {});
     // A screen over the whole parent with its view; built hidden by the caller.
     static engine::GameObject& Screen(const std::string& name, engine::Transform& parent);
+    // A popup's screen, named after its type, with the popup on it.
+    template <typename Popup>
+    static Popup& PopupScreen(engine::Transform& parent) {
+        return Screen(engine::TypeNameOf<Popup>(), parent).template AddComponent<Popup>();
+    }
     // A flat rectangle, or a picture when one is named.
     static engine::Image& Panel(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                 engine::Vector2 position, const engine::Color& color, const std::string& picture = {});

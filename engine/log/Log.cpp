@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/log/TerminalText.h"
+#include "engine/service/PersistentState.h"
 
 namespace engine {
 
@@ -14,6 +15,19 @@ Log& Log::Self() {
     static Log log;
     return log;
 }
+
+void Log::Reset() {
+    ClearCaptured();
+    Log& self = Self();
+    std::lock_guard lock(self.mutex_);
+    self.echo_ = true;
+    self.echoLevel_ = LogLevel::Info;
+}
+
+namespace {
+// The capture limit is the process's choice and stays.
+[[maybe_unused]] const bool kPersistentState = PersistentState::Register("Log", [] { Log::Reset(); });
+}  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }

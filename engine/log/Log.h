@@ -39,6 +39,8 @@ public:
     static void SetEchoColours(bool colours);
     // The capture keeps at most this many lines, the oldest going first; 0 keeps none.
     static void SetCaptureLimit(std::size_t limit);
+    // Empties the capture and echoes again from Info on, as at start-up.
+    static void Reset();
 
 private:
     Log();

@@ -15,11 +15,6 @@ void PoseEffect() {
 }
 }  // namespace
 
-void ItemFight::Setup(const AttackData& data) {
-    _data = data;
-    Bind(data.sprite);
-}
-
 bool ItemFight::Owned() const { return DataManager::Instance().IsContainsAttack(Key()); }
 
 bool ItemFight::Applied() const { return DataManager::Instance().IsEquippedAttack(Key()); }

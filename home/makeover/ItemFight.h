@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "foundation/content/AttackData.h"
-#include "home/makeover/BoardCard.h"
+#include "home/makeover/RecordCard.h"
 
 namespace SelfCare {
 
@@ -10,13 +10,8 @@ class FightBoard;
 
 // One fight card: the pose card's twin for a fight move (its right-hand animation), with the effect
 // on the press and the move's sound last.
-class ItemFight : public BoardCard {
+class ItemFight : public RecordCard<AttackData, FightBoard> {
 public:
-    using Board = FightBoard;
-
-    engine::WeakRef<FightBoard> manager;
-
-    void Setup(const AttackData& data);
     std::string Key() const override { return _data.animationNameR; }
     engine::Event<>& OnChanged() { return onChangeAttack; }
 
@@ -33,8 +28,6 @@ private:
     void MarkTried();
     // Wears the move, tells the board and plays the move's sound.
     void Equip();
-
-    AttackData _data;
 };
 
 }  // namespace SelfCare

@@ -15,11 +15,6 @@ void SwitchOutFitEffect() {
 }
 }  // namespace
 
-void ItemPose::Setup(const PoseData& data) {
-    _data = data;
-    Bind(data.sprite);
-}
-
 bool ItemPose::Owned() const { return DataManager::Instance().IsContainsPose(Key()); }
 
 bool ItemPose::Applied() const { return DataManager::Instance().IsEquippedPose(Key()); }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "foundation/content/PoseData.h"
-#include "home/makeover/BoardCard.h"
+#include "home/makeover/RecordCard.h"
 
 namespace SelfCare {
 
@@ -10,13 +10,8 @@ class PoseGrid;
 
 // One pose card: try the pose for free, apply an owned one after an interstitial, or unlock and
 // apply it with a rewarded video.
-class ItemPose : public BoardCard {
+class ItemPose : public RecordCard<PoseData, PoseGrid> {
 public:
-    using Board = PoseGrid;
-
-    engine::WeakRef<PoseGrid> manager;
-
-    void Setup(const PoseData& data);
     std::string Key() const override { return _data.animationName; }
     engine::Event<>& OnChanged() { return onChangePose; }
 
@@ -32,8 +27,6 @@ protected:
 private:
     // The board's last animation becomes this one, and its cards highlight it.
     void MarkTried();
-
-    PoseData _data;
 };
 
 }  // namespace SelfCare

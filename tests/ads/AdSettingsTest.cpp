@@ -10,10 +10,6 @@ namespace {
 
 class AdSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-    }
 };
 
 TEST_F(AdSettingsTest, NewAssetHasTheDocumentedDefaults) {

@@ -10,10 +10,6 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-    }
 };
 
 TEST_F(DeviceTest, ReachabilityStartsOnTheLocalNetworkAndCanBeSet) {

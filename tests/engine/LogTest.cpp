@@ -29,7 +29,6 @@ namespace {
 class LogEchoTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Log::SetEchoToStderr(false);
         Log::SetEchoLevel(LogLevel::Info);
         Log::SetCaptureLimit(Log::kTestCaptureLimit);
     }

@@ -25,10 +25,6 @@ using vestique_test::TempFolder;
 
 class SqlitePrefsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-    }
 
     std::filesystem::path File() const { return folder / SqlitePrefsStore::kFileName; }
 

@@ -16,11 +16,6 @@ namespace {
 
 class UrlOpenerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-        UrlOpener::Reset();
-    }
 };
 
 TEST_F(UrlOpenerTest, OnlyWebAddressesAreOpenedAndRecorded) {

@@ -20,8 +20,6 @@ const std::string kFixtureUrl = "file://" + std::string(VESTIQUE_SOURCE_DIR) + "
 class WebClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         // The loopback server must be reached directly, whatever proxy the machine names.
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
             unsetenv(name);

@@ -11,7 +11,6 @@ namespace {
 
 class WebRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetEchoToStderr(false); }
 
     Engine engine;
 };

@@ -61,23 +61,11 @@ protected:
         platform::GallerySaver::Use(std::move(gallery));
         platform::ShareSheet::Use(std::make_unique<platform::SimulatedShareSheet>());
         engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-        DataManager::ResetInstance();
-        VEvents::Reset();
-        ConfigGame::Reset();
         engine::Random::Seed(7);
-        platform::EventLog::Clear();
         engine.Scenes().AddToBuild("Boot", [this] { Persistent(); });
         engine.Scenes().AddToBuild("Main", [this] { HomeScene::Build(engine); });
         engine.Scenes().AddToBuild("Gameplay", [this] { PlaceholderScene::Build(engine, "Gameplay"); });
         engine.Scenes().AddToBuild("SelfCare", [this] { BuildMakeover(); });
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        DataManager::ResetInstance();
-        Advertisements::Reset();
-        platform::GallerySaver::Reset();
-        platform::ShareSheet::Reset();
-        engine::AppFolders::Reset();
     }
 
     // Boots the persistent objects, then enters the home through the scene changer.

@@ -20,8 +20,6 @@ namespace {
 class EventLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         EventLog::OpenFolder(folder_);
     }
     void TearDown() override { EventLog::Close(); }

@@ -18,8 +18,6 @@ namespace {
 class RemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         std::filesystem::create_directories(folder_ / "data");
         std::filesystem::create_directories(folder_ / "save");
         remote().SetDataFolder(folder_ / "data");

@@ -43,8 +43,6 @@ private:
 class SimulatedGallerySaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         std::ofstream(source_, std::ios::binary) << "picture";
     }
 

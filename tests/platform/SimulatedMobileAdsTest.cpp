@@ -11,7 +11,7 @@ using Kind = platform::FullScreenAd::Kind;
 
 class SimulatedMobileAdsTest : public ::testing::Test {
 protected:
-    SimulatedMobileAdsTest() { engine::PlayerPrefs::UseMemory(); }
+    SimulatedMobileAdsTest() { }
 
     // Loads one interstitial; counts the answers.
     void Load(const std::string& unit = "unit") {

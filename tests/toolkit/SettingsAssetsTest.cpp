@@ -11,8 +11,6 @@ namespace {
 class SettingsAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
     }
 };

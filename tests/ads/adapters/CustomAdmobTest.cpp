@@ -137,6 +137,48 @@ TEST_F(CustomAdmobTest, LoadFailureIsReportedAtOnceAndItsReloadWaitsForTheRetryD
     EXPECT_EQ(bed.Server().CountRequests(AdFormat::Interstitial), requests + 1);
 }
 
+TEST(CustomAdmobLoadFailureTest, EachKindLogsKeepsCountsAndReportsItsFailureInItsOwnOrder) {
+    using Admob = NqToolKit::CustomAdmob;
+    struct Case {
+        AdFormat format;
+        Advertisements::AdEvent Advertisements::*failed;
+        int Admob::*retry;
+        AdLoadFailedData Admob::*kept;  // null: not kept
+        int countWhenReported;
+        Strings lines;
+    };
+    const Case cases[] = {
+        {AdFormat::Interstitial, &Advertisements::OnInterLoadFailed, &Admob::currentRetryInterstitial,
+         &Admob::interstitialErrorLoadFailed, 0,
+         {"Load error string: ", "Admob Interstitial Load Failed, Retry Number [0]",
+          "Admob Interstitial -> Response info: ", "Admob RETRY Interstitial 1"}},
+        {AdFormat::Rewarded, &Advertisements::OnRewardedLoadFailed, &Admob::currentRetryRewardedVideo,
+         &Admob::rewardedErrorLoadFailed, 1,
+         {"Admob Rewarded Video Load Failed, Retry Number [0]", "Admob Rewarded Video -> Load error string: ",
+          "Admob RETRY Reward Video 1"}},
+        {AdFormat::AppOpen, &Advertisements::OnAppOpenLoadFailed, &Admob::currentRetryAppOpen, nullptr, 0,
+         {"App open ad failed to load with error: ", "Admob App Open Load Failed, Retry Number [0]",
+          "Admob RETRY App Open 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        AdmobBed bed;
+        platform::LoadScript fail;
+        fail.fills = false;
+        bed.Server().SetStandingLoad(c.format, fail);
+        std::vector<int> countsWhenReported;
+        (bed.Front().*c.failed).Add([&](AdEventData&) { countsWhenReported.push_back(bed.Adapter().*c.retry); });
+        engine::Log::ClearCaptured();
+        Admob& admob = bed.Start(2);
+        EXPECT_EQ(countsWhenReported, std::vector<int>{c.countWhenReported});
+        EXPECT_EQ(admob.*c.retry, 1);
+        if (c.kept) {
+            EXPECT_EQ((admob.*c.kept).ErrorCode, "3");
+        }
+        for (const std::string& line : c.lines) EXPECT_TRUE(engine::Log::Contains(line)) << line;
+    }
+}
+
 TEST_F(CustomAdmobTest, RetriesGrowToSixtyFourStopAtTheLimitAndFocusLoadsOnceMore) {
     platform::LoadScript fail;
     fail.fills = false;

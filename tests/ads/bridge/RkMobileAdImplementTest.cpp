@@ -36,7 +36,6 @@ protected:
     void SetUp() override {
         engine::PlayerPrefs::SetInt("UserConsent", 1);
         bed.StartToolkit();
-        platform::EventLog::Clear();
     }
     // The front's own start-up frame after the bridge started it.
     RkMobileAdImplement& Make() {

@@ -44,7 +44,6 @@ nlohmann::json SdkRow(int network) {
 
 FrontBed::FrontBed() {
     web = &vestique_test::FreshToolkit();
-    Advertisements::Reset();
     std::filesystem::copy_file(kShipped / "CommonSettingsData.json", data / "CommonSettingsData.json");
     std::filesystem::copy_file(kShipped / "FirebaseSettingsData.json", data / "FirebaseSettingsData.json");
     engine::Resources::SetDataRoot(data.Path());

@@ -38,7 +38,6 @@ protected:
         sample = &Implementation::Build(canvas.GetTransform(), Implementation::Look{});
         for (int frame = 0; frame < 900 && bed.adapters.empty(); ++frame) bed.engine.Step();
         bed.engine.Step();
-        platform::EventLog::Clear();
     }
 
     void WatchRewarded(bool earned) {

@@ -19,7 +19,6 @@ using NqToolKit::TestAds;
 class TestAdsTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Screen::SetSize(540, 960); }
-    void TearDown() override { engine::Screen::Reset(); }
 
     TestAds& Place() {
         panel = &TestAds::Build(bed.engine);

@@ -76,11 +76,6 @@ protected:
     static constexpr float kFreezeSpeed = 0.5f;
 
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-        engine::PlayerPrefs::UseMemory();
-        DataManager::ResetInstance();
-        ConfigGame::Reset();
         engine::Random::Seed(11);
         engine::Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
         GameConfig config;
@@ -88,11 +83,6 @@ protected:
         config.freezeSpeed = kFreezeSpeed;
         GameConfig::SetInstance(config);
         MakeAudio();
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        GameConfig::ResetInstance();
-        DataManager::ResetInstance();
     }
 
     // A doll whose actor is added last, as the scene wires its parts first.

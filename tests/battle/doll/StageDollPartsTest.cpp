@@ -22,10 +22,8 @@ protected:
     void SetUp() override {
         StageDollFixture::SetUp();
         MakeStage();
-        engine::Log::ClearCaptured();
     }
     void TearDown() override {
-        engine::Screen::Reset();
         StageDollFixture::TearDown();
     }
 

@@ -17,14 +17,6 @@ const std::filesystem::path kSource = VESTIQUE_SOURCE_DIR;
 
 class GameConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-        GameConfig::ResetInstance();
-    }
-    void TearDown() override {
-        GameConfig::ResetInstance();
-    }
 
     // A data folder holding the given text as the configuration asset.
     void UseAssetText(const std::string& text) {

@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         BattleContent::ResetRun();
         BattleContent::StartCatalogue(*engine);
-        Log::ClearCaptured();
     }
 
     GameLevelManager& StartLevel() { return BattleContent::StartLevel(*engine, &scoring, &panel); }

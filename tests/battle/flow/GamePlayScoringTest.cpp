@@ -21,13 +21,10 @@ namespace {
 class GamePlayScoringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         engine::Random::Seed(11);
         GameConfig::SetInstance(GameConfig::BuiltIn());
         scoring.BindScoreViews(&doll, &liveStream);
     }
-    void TearDown() override { GameConfig::ResetInstance(); }
 
     static void UseWeights(int top, int bot, int hair, int shoes) {
         GameConfig config = GameConfig::BuiltIn();

@@ -17,7 +17,6 @@ namespace {
 
 class TopicTriggerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ConfigGame::Reset(); }
 
     template <class Trigger>
     Trigger& Place(float z) {

@@ -35,7 +35,6 @@ protected:
         ResetPopupRun(7);
         tracking = &engine.CreateObject("Analytics").AddComponent<NqToolKit::NqLevelTracking>();
     }
-    ~PanelLiveStreamTest() override { engine::Time::SetTimeScale(1.0f); }
 
     void StartCatalogue(std::vector<CommentData> comments) {
         ContentSet content;

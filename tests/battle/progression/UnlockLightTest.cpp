@@ -14,8 +14,6 @@ struct Banner : engine::Component {
 class UnlockLightTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         bannerObject = &engine.CreateObject("Banner");
         banner = &bannerObject->AddComponent<Banner>();
         lightObject = &engine.CreateObject("LightCircle", &bannerObject->GetTransform());

@@ -17,9 +17,7 @@
 
 GameplaySceneRig::GameplaySceneRig() {
     BattleContent::ResetRun();
-    engine::Log::ClearCaptured();
     engine::Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
-    GameConfig::ResetInstance();
     StartPersistent();
     engine.Scenes().AddToBuild("Gameplay", [this] { GameplayScene::Build(engine, {.findOpponent = &findOpponent}); });
     engine.Scenes().AddToBuild("Main", [] {});

@@ -21,7 +21,6 @@ class CityStageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BattleContent::ResetRun();
-        engine::Log::ClearCaptured();
         assets = &BattleContent::StartCatalogue(engine);
         for (const char* name : {"SkyNight", "SkySunset"}) {
             engine::GameObject& environment = engine.CreateObject(name);

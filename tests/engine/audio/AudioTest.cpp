@@ -12,8 +12,6 @@ namespace {
 
 class AudioTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetEchoToStderr(false); }
-    void TearDown() override { AudioMixer::Reset(); }
 
     AudioSource& MakeSource(const std::string& name, const std::string& channel) {
         auto& source = engine.CreateObject(name).AddComponent<AudioSource>();

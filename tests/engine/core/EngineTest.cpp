@@ -48,8 +48,6 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gTrace = &trace;
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
     }
     void TearDown() override { gTrace = nullptr; }
     std::vector<std::string> trace;

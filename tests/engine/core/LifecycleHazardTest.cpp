@@ -65,10 +65,6 @@ int Occurrences(const Trace& trace, const std::string& line) {
 
 class LifecycleHazardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-    }
     Scripted& Make(const std::string& label, Script script = {}, Transform* parent = nullptr) {
         return engine.CreateObject(label, parent).AddComponent<Scripted>(Traced(label, trace, std::move(script)));
     }

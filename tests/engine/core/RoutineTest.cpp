@@ -18,10 +18,6 @@ class Host : public Component {};
 
 class RoutineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-    }
     Engine engine;
     Host& host = engine.CreateObject("host").AddComponent<Host>();
     std::vector<std::string> trace;

@@ -12,7 +12,6 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetEchoToStderr(false); }
 
     ParticleSystem& MakeSystem(const std::string& name, Transform* parent = nullptr) {
         auto& system = engine.CreateObject(name, parent).AddComponent<ParticleSystem>();

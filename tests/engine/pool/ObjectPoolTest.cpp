@@ -19,10 +19,6 @@ using ItemPtr = std::shared_ptr<Item>;
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-    }
     std::unique_ptr<ObjectPool<ItemPtr>> MakePool(bool collectionCheck, int capacity, int maxSize) {
         return std::make_unique<ObjectPool<ItemPtr>>(
             [this] {

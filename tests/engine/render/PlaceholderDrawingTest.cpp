@@ -36,7 +36,6 @@ constexpr std::uint32_t kGround = 0xFF101010;
 class PlaceholderDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
         surface.Fill(kGround);
     }
     std::set<std::uint32_t> Colours(int x0, int y0, int x1, int y1) const {

@@ -74,8 +74,6 @@ public:
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         Screen::SetSize(100, 200);
         auto& cameraObject = engine.CreateObject("Main Camera");
         cameraObject.SetTag(Camera::kMainCameraTag);

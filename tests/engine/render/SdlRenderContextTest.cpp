@@ -25,8 +25,6 @@ std::uint32_t Rgb(const Color& c) {
 class SdlRenderContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         surface.Fill(kBlack);
     }
     int CountNot(std::uint32_t argb, int x0, int y0, int x1, int y1) const {

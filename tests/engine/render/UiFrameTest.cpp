@@ -26,7 +26,6 @@ std::uint32_t Rgba(const Color& c) {
 class UiFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
         Screen::SetSize(100, 200);
         renderer.AddPass(std::make_unique<UiRenderPass>(engine));
         canvas = &engine.CreateObject<RectTransform>("Canvas").AddComponent<Canvas>();

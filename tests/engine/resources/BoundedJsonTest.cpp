@@ -74,8 +74,6 @@ TEST(BoundedJsonTest, AStreamThatFailsToReadIsReportedNotThrown) {
 class ResourcesFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         Resources::SetDataRoot(temp_.Path());
     }
     vestique_test::TempFolder temp_;

@@ -16,8 +16,6 @@ namespace {
 class AnimationStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         state.OnStart.Add([this](TrackEntry& e) { trace.push_back("start " + e.AnimationName()); });
         state.OnComplete.Add([this](TrackEntry& e) { trace.push_back("complete " + e.AnimationName()); });
         state.OnEnd.Add([this](TrackEntry& e) { trace.push_back("end " + e.AnimationName()); });

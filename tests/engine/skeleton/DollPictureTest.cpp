@@ -25,7 +25,6 @@ constexpr std::uint32_t kBackground = 0xFF202028;
 class DollPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
         Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
         surface.Fill(kBackground);
     }

@@ -23,11 +23,8 @@ namespace {
 class SkeletonRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
     }
-    void TearDown() override { TweenManager::Reset(); }
 
     Engine engine;
     RecordingRenderContext context;

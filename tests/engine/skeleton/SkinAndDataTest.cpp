@@ -21,8 +21,6 @@ namespace {
 class SkeletonDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         Resources::SetDataRoot(std::filesystem::path(VESTIQUE_SOURCE_DIR) / "data");
     }
 };

@@ -11,11 +11,6 @@ namespace engine {
 // An engine with a quiet log whose tweens are dropped after each test.
 class TweenFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
-    }
-    void TearDown() override { TweenManager::Reset(); }
 
     Engine engine;
 };

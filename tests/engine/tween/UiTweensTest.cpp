@@ -12,13 +12,7 @@
 namespace engine::uitest {
 namespace {
 
-class UiTweensTest : public UiTest {
-protected:
-    void TearDown() override {
-        TweenManager::Reset();
-        UiTest::TearDown();
-    }
-};
+class UiTweensTest : public UiTest {};
 
 TEST_F(UiTweensTest, FadesFillsAndSizesTheirElements) {
     Canvas& canvas = MakeCanvas("Canvas");

@@ -20,8 +20,6 @@ namespace engine::uitest {
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        Log::ClearCaptured();
         Screen::SetSize(1080, 1920);
         events = &engine.CreateObject("EventSystem").AddComponent<EventSystem>();
     }

@@ -24,8 +24,6 @@ class AudioManagerTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        engine::PlayerPrefs::UseMemory();
-        DataManager::ResetInstance();
         engine::Random::Seed(11);
     }
 

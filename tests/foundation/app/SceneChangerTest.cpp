@@ -16,7 +16,6 @@ using History = std::vector<std::string>;
 class SceneChangerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
         for (const char* name : {"Boot", "Main", "Gameplay", "SelfCare"}) {
             engine.Scenes().AddToBuild(name, [this, name] { ++builds[name]; });
         }

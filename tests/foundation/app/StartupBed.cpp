@@ -27,8 +27,6 @@ StartupBed::StartupBed() {
     web = &vestique_test::FreshToolkit();
     // A consent is stored, so the front never asks.
     engine::PlayerPrefs::SetInt("UserConsent", 1);
-    NqToolKit::NqCommonConst::Reset();
-    Advertisements::Reset();
     for (const char* asset : {"CommonSettingsData.json", "FirebaseSettingsData.json", "AdSettingsData.json"}) {
         std::filesystem::copy_file(kShipped / asset, data / asset);
     }

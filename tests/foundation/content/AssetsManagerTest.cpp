@@ -39,15 +39,9 @@ constexpr const char* kFirstRunOutfit =
 class AssetsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEchoToStderr(false);
-        PlayerPrefs::UseMemory();
-        DataManager::ResetInstance();
-        VEvents::Reset();
-        ConfigGame::Reset();
         engine::Random::Seed(7);
         engine::Resources::SetDataRoot(kSource / "tests/fixtures/content");
         fixture = ContentLoader::LoadSet("Content/AssetsManager");
-        Log::ClearCaptured();
     }
 
     // A catalogue as the boot scene makes it, started by its first frame.

@@ -13,10 +13,6 @@ namespace {
 
 class CustomDictionaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-    }
     CustomDictionary<int, std::string> outfit;
 };
 

@@ -16,10 +16,6 @@ class Owner : public engine::Component {};
 
 class DelayCallTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-    }
     engine::Engine engine;
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 class EventDispatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetEchoToStderr(false); }
     EventCallback Recording(const std::string& name) {
         return [this, name](const std::any& param) {
             const int* value = std::any_cast<int>(&param);

@@ -18,7 +18,6 @@ using engine::LogLevel;
 
 class HelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::ClearCaptured(); }
 };
 
 TEST_F(HelpersTest, GetIntFromStringTakesTheFirstRunOfDigits) {

@@ -12,8 +12,6 @@
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         engine.Scenes().AddToBuild("Main", [this] { build(); });
         engine.Scenes().AddToBuild("Gameplay", [this] { build(); });
     }

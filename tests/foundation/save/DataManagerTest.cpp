@@ -17,12 +17,6 @@ constexpr const char* kFirstSettingData =
 
 class DataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        PlayerPrefs::UseMemory();
-        DataManager::ResetInstance();
-        Log::ClearCaptured();
-    }
 
     static DataManager& Data() { return DataManager::Instance(); }
     static std::string Equips() { return PlayerPrefs::GetString(PlayerPrefsData::CurrentEquipsKey); }

@@ -10,10 +10,6 @@ using engine::PlayerPrefs;
 
 class PlayerPrefsDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlayerPrefs::UseMemory();
-        Log::ClearCaptured();
-    }
 };
 
 TEST_F(PlayerPrefsDataTest, EmptyStoreGivesTheDefaults) {

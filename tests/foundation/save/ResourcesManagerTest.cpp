@@ -58,10 +58,6 @@ struct PlacedCounter {
 
 class ResourcesManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PlayerPrefs::UseMemory();
-        VEvents::Reset();
-    }
 };
 
 }  // namespace

@@ -83,10 +83,6 @@ std::vector<StoredKey> GameKeys() {
 
 class StoredKeysTest : public ::testing::TestWithParam<StoredKey> {
 protected:
-    void SetUp() override {
-        Log::SetEchoToStderr(false);
-        VEvents::Reset();
-    }
 };
 
 TEST_P(StoredKeysTest, KeyTypeDefaultAndPersistedText) { vestique_test::ExpectKeyTypeDefaultAndPersisted(GetParam()); }

@@ -27,8 +27,6 @@ class PopupTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        engine::PlayerPrefs::UseMemory();
-        DataManager::ResetInstance();
         Enter("Main");
         engine::GameObject& audio = engine.CreateObject("AudioManager");
         audio.AddComponent<SoundLibrary>(std::vector<SoundLibrary::SoundGroup>{{"Click_sfx", {{"Click_1"}}}});

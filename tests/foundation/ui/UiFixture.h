@@ -11,7 +11,6 @@
 // Scenes "Main" and "Gameplay" (the battle) with a battle screen in the battle scene only.
 class UiFixture : public SceneFixture {
 protected:
-    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
     // Loads the scene; the battle comes with its screen hub.
     void Enter(const std::string& scene) {

@@ -32,10 +32,8 @@ using Kind = FullScreenAd::Kind;
 class SimulatedAdScreenTest : public ::testing::Test {
 protected:
     SimulatedAdScreenTest() {
-        engine::PlayerPrefs::UseMemory();
         engine.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     }
-    ~SimulatedAdScreenTest() override { engine::Screen::Reset(); }
 
     SimulatedAdScreen& Install() {
         auto& screen = SimulatedAdScreen::Install(engine);

@@ -9,9 +9,6 @@
 namespace NqToolKit::testing {
 
 AnalyticsTestBed::AnalyticsTestBed() {
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::ClearCaptured();
-    engine::PlayerPrefs::UseMemory();
     auto& object = engine.CreateObject("NqFirebase");
     analytics = &object.AddComponent<NqAnalytics>();
     adjust = &object.AddComponent<NqAdjust>();

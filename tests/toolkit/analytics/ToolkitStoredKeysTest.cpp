@@ -55,7 +55,6 @@ std::vector<StoredKey> ToolkitKeys() {
 
 class ToolkitStoredKeysTest : public ::testing::TestWithParam<StoredKey> {
 protected:
-    void SetUp() override { engine::Log::SetEchoToStderr(false); }
 };
 
 TEST_P(ToolkitStoredKeysTest, KeyTypeDefaultAndPersistedValue) {

@@ -16,9 +16,6 @@ namespace {
 class NqCommonConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
-        NqCommonConfig::Reset();
         engine::Resources::SetDataRoot(folder.Path());
     }
     void WriteAsset(const std::string& text) { std::ofstream(folder / "ConnectionConfigData.json") << text; }

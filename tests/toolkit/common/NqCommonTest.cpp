@@ -35,11 +35,7 @@ constexpr const char* kSecondProbe = "https://probe.test/b";
 class NqCommonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearCaptured();
         engine::Resources::SetDataRoot(VESTIQUE_SOURCE_DIR "/data");
-        engine::Device::Reset();
-        NqCommon::Reset();
         auto client = std::make_unique<engine::ScriptedWebClient>();
         web = client.get();
         engine::WebRequest::Use(std::move(client));
