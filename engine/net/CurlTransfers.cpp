@@ -91,7 +91,12 @@ void CurlTransfers::Run() {
         for (const Job& job : work.jobs) Begin(job);
         for (const WebRequestId id : work.abandoned) Drop(id);
         for (const WebRequestId id : work.aborted) {
-            if (Drop(id)) done_(id, WebResponse::Failure(WebResponse::kAborted));
+            // One not started yet (its abort came first) ends as it starts.
+            if (Drop(id)) {
+                done_(id, WebResponse::Failure(WebResponse::kAborted));
+            } else {
+                abortedEarly_.insert(id);
+            }
         }
         work = Work{};
         int active = 0;
@@ -105,6 +110,10 @@ void CurlTransfers::Run() {
 }
 
 void CurlTransfers::Begin(const Job& job) {
+    if (abortedEarly_.erase(job.id) > 0) {
+        done_(job.id, WebResponse::Failure(WebResponse::kAborted));
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->id = job.id;
     transfer->easy = curl_easy_init();

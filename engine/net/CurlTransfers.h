@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,7 @@ private:
     std::vector<WebRequestId> aborted_;
     bool stopping_ = false;
     std::map<WebRequestId, std::unique_ptr<Transfer>> running_;  // worker thread only
+    std::set<WebRequestId> abortedEarly_;                        // worker thread only
     std::thread worker_;
 };
 

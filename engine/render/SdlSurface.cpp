@@ -26,9 +26,14 @@ int SdlSurface::Width() const { return surface_ ? surface_->w : 0; }
 int SdlSurface::Height() const { return surface_ ? surface_->h : 0; }
 
 std::uint32_t SdlSurface::PixelAt(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const std::uint32_t* row = Row(y);
+    return row && x >= 0 && x < surface_->w ? row[x] : 0;
+}
+
+const std::uint32_t* SdlSurface::Row(int y) const {
+    if (!surface_ || y < 0 || y >= surface_->h) return nullptr;
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    return reinterpret_cast<const std::uint32_t*>(row)[x];
+    return reinterpret_cast<const std::uint32_t*>(row);
 }
 
 void SdlSurface::Fill(std::uint32_t argb) {

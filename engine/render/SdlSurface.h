@@ -19,6 +19,8 @@ public:
     int Height() const;
     // 0xAARRGGBB; 0 outside the surface.
     std::uint32_t PixelAt(int x, int y) const;
+    // The Width() pixels of row y, 0xAARRGGBB; none outside the surface.
+    const std::uint32_t* Row(int y) const;
     void Fill(std::uint32_t argb);
 
 private:

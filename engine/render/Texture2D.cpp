@@ -41,13 +41,14 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 void Texture2D::CopyFrom(const SdlSurface& surface, const Rect& source, int destX, int destY) {
     const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const int tx = destX + x, ty = destY + y;
-            const int fx = sx + x, fy = sy + y;
-            if (!Inside(tx, ty) || fx < 0 || fy < 0 || fx >= surface.Width() || fy >= surface.Height()) continue;
-            const std::uint32_t argb = surface.PixelAt(fx, fy);
-            std::uint8_t* p = &rgba_[(static_cast<std::size_t>(ty) * width_ + tx) * 4];
+    // The part of the source that lies on both the surface and this texture, clipped once.
+    const int x0 = std::max({0, -sx, -destX}), x1 = std::min({w, surface.Width() - sx, width_ - destX});
+    const int y0 = std::max({0, -sy, -destY}), y1 = std::min({h, surface.Height() - sy, height_ - destY});
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* from = surface.Row(sy + y) + sx;
+        std::uint8_t* p = &rgba_[(static_cast<std::size_t>(destY + y) * width_ + destX + x0) * 4];
+        for (int x = x0; x < x1; ++x, p += 4) {
+            const std::uint32_t argb = from[x];
             p[0] = (argb >> 16) & 0xFF;
             p[1] = (argb >> 8) & 0xFF;
             p[2] = argb & 0xFF;

@@ -73,8 +73,11 @@ void RoutePlayer::WatchScreens() {
 
 void RoutePlayer::Step() {
     FrameTimes& times = times_[ActiveScene()];
+    // A headless frame, timed without its wait for work off the frame (the photo's encoding), which a
+    // window's frame never waits for.
+    engine_.Outside()->WaitIdle();
     const auto start = std::chrono::steady_clock::now();
-    engine_.StepHeadless();
+    engine_.Step();
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++times.frames;
     times.seconds += spent;

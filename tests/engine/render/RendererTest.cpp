@@ -18,6 +18,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SdlSurface.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteRenderer.h"
@@ -160,6 +161,37 @@ TEST_F(RendererTest, CameraRendersIntoATextureThatReadPixelsCopiesFromTheActiveT
     const auto round = PngFile::Decode(picture.EncodeToPNG());
     ASSERT_TRUE(round);
     EXPECT_EQ(round->Rgba(), picture.Rgba());
+}
+
+// A copy takes only what lies on both the surface and the texture, wherever the rectangle and the
+// destination fall; each pixel turns from ARGB to RGBA.
+TEST_F(RendererTest, CopyingPixelsClipsToBothPictures) {
+    SdlSurface surface(5, 4);
+    for (int y = 0; y < 4; ++y) {
+        auto* row = const_cast<std::uint32_t*>(surface.Row(y));
+        for (int x = 0; x < 5; ++x) row[x] = 0xFF000000u | static_cast<std::uint32_t>(y * 16 + x);
+    }
+    struct Case {
+        Rect source;
+        int destX, destY;
+    };
+    for (const Case c : {Case{{0, 0, 5, 4}, 0, 0}, Case{{-2, -1, 5, 4}, 0, 0}, Case{{1, 1, 9, 9}, 1, 0},
+                         Case{{0, 0, 5, 4}, -3, 2}, Case{{2, 2, 1, 1}, 3, 1}, Case{{7, 0, 3, 3}, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.source.x) + "," + std::to_string(c.source.y) + " to " + std::to_string(c.destX) +
+                     "," + std::to_string(c.destY));
+        Texture2D picture(4, 3);
+        picture.CopyFrom(surface, c.source, c.destX, c.destY);
+        for (int ty = 0; ty < 3; ++ty) {
+            for (int tx = 0; tx < 4; ++tx) {
+                const int fx = static_cast<int>(c.source.x) + tx - c.destX;
+                const int fy = static_cast<int>(c.source.y) + ty - c.destY;
+                const bool inside = tx >= c.destX && ty >= c.destY && tx - c.destX < c.source.width &&
+                                    ty - c.destY < c.source.height && fx >= 0 && fy >= 0 && fx < 5 && fy < 4;
+                const std::uint32_t want = inside ? (static_cast<std::uint32_t>(fy * 16 + fx) << 8) | 0xFFu : 0u;
+                EXPECT_EQ(picture.GetPixel32(tx, ty), want) << tx << "," << ty;
+            }
+        }
+    }
 }
 
 TEST_F(RendererTest, BrokenPassIsLoggedAndTheOthersStillDraw) {
