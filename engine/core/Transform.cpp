@@ -83,9 +83,11 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     auto& siblings = parent_->children_;
+    const int before = GetSiblingIndex();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    if (index != before) MarkChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) : 1 << 30); }
@@ -105,7 +107,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Change(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -113,7 +115,7 @@ Vector3 Transform::EulerAngles() const {
 }
 
 void Transform::SetEulerAngles(const Vector3& world) {
-    localEuler_ = parent_ ? world - parent_->EulerAngles() : world;
+    Change(localEuler_, parent_ ? world - parent_->EulerAngles() : world);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -20,6 +20,8 @@ public:
     // 0xAARRGGBB; 0 outside the surface.
     std::uint32_t PixelAt(int x, int y) const;
     void Fill(std::uint32_t argb);
+    // Takes the other's pixels; both must be of one size.
+    void CopyFrom(const SdlSurface& other);
 
 private:
     struct Free {

@@ -39,6 +39,8 @@ HeadlessGame::HeadlessGame(const Options& options) {
     engine_ = std::make_unique<engine::Engine>();
     renderer_ = std::make_unique<engine::Renderer>(*engine_);
     renderer_->AddPass(std::make_unique<engine::UiRenderPass>(*engine_));
+    renderer_->AddOverlayPass(
+        std::make_unique<engine::UiRenderPass>(*engine_, engine::UiRenderPass::Layer::PlatformOverlay));
     engine_->SetDrawEveryFrame(false);
     // The probe page answers, as a working connection would.
     auto web = std::make_unique<engine::ScriptedWebClient>();
