@@ -69,15 +69,19 @@ bool GameRunner::Bounded(const engine::Engine& engine) const {
     return false;
 }
 
+void GameRunner::BeforeFrame(Loop& loop) {
+    if (loop.screenshots.DueBy(loop.engine.GetClock().unscaledTime + engine::Engine::kDefaultDelta)) {
+        loop.engine.RequestDraw();
+    }
+}
+
 void GameRunner::AfterFrame(Loop& loop) { loop.screenshots.Check(loop.engine.GetClock().unscaledTime, loop.renderer); }
 
 int GameRunner::RunHeadless(Loop& loop) {
     // Nobody looks at a headless frame: only the frames a screenshot takes are drawn.
     loop.engine.SetDrawEveryFrame(false);
     while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
-        if (loop.screenshots.DueBy(loop.engine.GetClock().unscaledTime + engine::Engine::kDefaultDelta)) {
-            loop.engine.RequestDraw();
-        }
+        BeforeFrame(loop);
         loop.engine.StepHeadless();
         AfterFrame(loop);
     }
@@ -89,14 +93,21 @@ int GameRunner::RunWindowed(Loop& loop) {
     if (!window.Open("Vestique", engine::Screen::Width(), engine::Screen::Height())) return 1;
     // A person is at the window: web addresses open in the desktop's browser.
     engine::UrlOpener::SetHeadless(false);
+    // A frame is drawn only when something in it changed (or a screenshot wants it).
+    loop.engine.SetDrawEveryFrame(false);
+    loop.engine.SetDrawWhenChanged(true);
     engine::RealClock clock;
+    long presented = -1;
     while (!loop.engine.QuitRequested() && !Bounded(loop.engine)) {
         const Uint64 frameStart = SDL_GetTicks64();
         window.PollEvents(loop.engine, loop.input);
         if (loop.engine.QuitRequested()) break;
+        BeforeFrame(loop);
         loop.engine.Step(clock.Tick());
         AfterFrame(loop);
-        window.Present(loop.renderer.Frame());
+        const bool drawn = loop.renderer.FramesRendered() != presented;
+        presented = loop.renderer.FramesRendered();
+        window.Present(loop.renderer.Shown(), drawn);
         // The game's frame rate, never above what the display shows.
         int rate = loop.engine.Settings().targetFrameRate > 0 ? loop.engine.Settings().targetFrameRate : kDefaultFrameRate;
         if (const int display = window.DisplayRate(); display > 0) rate = std::min(rate, display);
@@ -118,6 +129,8 @@ int GameRunner::Run() {
     engine::Input input(engine);
     engine::ScreenshotSchedule screenshots(Shots(options_));
     renderer.AddPass(std::make_unique<engine::UiRenderPass>(engine));
+    renderer.AddOverlayPass(
+        std::make_unique<engine::UiRenderPass>(engine, engine::UiRenderPass::Layer::PlatformOverlay));
     // The pointer and the keyboard reach the UI's event system of whatever scene is loaded.
     input.Pointer().Add([&engine](const engine::PointerEvent& event) {
         if (auto* events = engine::EventSystem::Current(engine)) events->Pointer(event);

@@ -34,6 +34,8 @@ private:
     std::optional<std::string> Configure();
     int RunHeadless(Loop& loop);
     int RunWindowed(Loop& loop);
+    // A due screenshot needs its frame drawn.
+    static void BeforeFrame(Loop& loop);
     void AfterFrame(Loop& loop);
     bool Bounded(const engine::Engine& engine) const;
     AppOptions options_;

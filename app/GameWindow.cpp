@@ -19,6 +19,23 @@ bool IsOffScreen(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// An OpenGL renderer drawn by the processor (a virtual display's, or a machine without a graphics
+// driver) costs more than SDL's own software renderer.
+bool DrawnByTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 GameWindow::~GameWindow() { Close(); }
@@ -43,17 +60,36 @@ bool GameWindow::Open(const std::string& title, int width, int height) {
     if (window_) {
         FitToDisplay();
         SDL_ShowWindow(window_);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        OpenRenderer();
+    }
+    if (SDL_RendererInfo info; renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        engine::Log::Info(std::string("The window presents through the '") + info.name + "' renderer");
     }
     if (renderer_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        // The frame is opaque ARGB, laid out as XRGB: it is copied as it is, neither converted nor blended
+        // pixel by pixel on its way to the window.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     if (!texture_) {
         engine::Log::Error(std::string("Could not open the window: ") + SDL_GetError());
         Close();
         return false;
     }
+    ReadDisplayRate();
     return true;
+}
+
+void GameWindow::OpenRenderer() {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ && DrawnByTheProcessor(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+    if (renderer_) return;
+    // The window's own pixels go straight to the display, not through another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 }
 
 // On a small screen the frame's own size would put the title bar or the bottom off the screen.
@@ -84,10 +120,12 @@ void GameWindow::Close() {
     videoStarted_ = false;
 }
 
-int GameWindow::DisplayRate() const {
+int GameWindow::DisplayRate() const { return displayRate_; }
+
+// Asked once: each question is a round trip to the display server.
+void GameWindow::ReadDisplayRate() {
     SDL_DisplayMode mode;
-    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
-    return mode.refresh_rate;
+    displayRate_ = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 engine::Letterbox GameWindow::Box() const {
@@ -198,16 +236,11 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
     FollowTextFocus(engine);
 }
 
-void GameWindow::Present(const engine::SdlSurface& frame) {
+void GameWindow::Present(const engine::SdlSurface& frame, bool drawn) {
     if (!texture_ || !frame || frame.Width() != width_ || frame.Height() != height_) return;
-    const SDL_Surface* pixels = frame.Get();
-    const auto* bytes = static_cast<const unsigned char*>(pixels->pixels);
-    const std::size_t size = static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
-    const bool same = shown_.size() == size && std::memcmp(shown_.data(), bytes, size) == 0;
-    if (same && !stale_) return;
+    if (!drawn && !stale_) return;
     stale_ = false;
-    shown_.assign(bytes, bytes + size);
-    SDL_UpdateTexture(texture_, nullptr, pixels->pixels, pixels->pitch);
+    if (drawn) SDL_UpdateTexture(texture_, nullptr, frame.Get()->pixels, frame.Get()->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const engine::Letterbox box(static_cast<float>(outW), static_cast<float>(outH), static_cast<float>(width_),
@@ -215,8 +248,11 @@ void GameWindow::Present(const engine::SdlSurface& frame) {
     const engine::Rect& v = box.Viewport();
     const SDL_Rect target{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
                           static_cast<int>(v.height)};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Only the letterbox bars need clearing.
+    if (target.x != 0 || target.y != 0 || target.w != outW || target.h != outH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }

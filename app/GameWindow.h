@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/device/Letterbox.h"
 
@@ -24,8 +23,8 @@ class SdlSurface;
 // is none; a drag that leaves the frame follows along its edge), the wheel into wheel turns, and the
 // keyboard's text and editing keys (Backspace, Return, Escape, Ctrl+V pasting) into typed text, taken
 // only while a text field is being edited; closing into a quit, and focus and minimising into the
-// application's focus and pause. A frame the same as the one shown is not presented again unless
-// the window needs it.
+// application's focus and pause. It presents through SDL's accelerated renderer where there is one,
+// else the software one, and only when a new frame was drawn or the window itself needs it.
 class GameWindow {
 public:
     GameWindow() = default;
@@ -36,7 +35,8 @@ public:
     // False (logged) when no window can be opened, or when only an off-screen video driver is there.
     bool Open(const std::string& title, int width, int height);
     void PollEvents(engine::Engine& engine, engine::Input& input);
-    void Present(const engine::SdlSurface& frame);
+    // drawn: the frame is new since the last call.
+    void Present(const engine::SdlSurface& frame, bool drawn);
     // The display's refresh rate, 0 when unknown.
     int DisplayRate() const;
 
@@ -49,13 +49,15 @@ private:
     void MouseWheel(engine::Input& input, const SDL_MouseWheelEvent& wheel) const;
     static void Key(engine::Input& input, const SDL_KeyboardEvent& key);
     static void FollowTextFocus(const engine::Engine& engine);
+    void OpenRenderer();
+    void ReadDisplayRate();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    int displayRate_ = 0;
     bool videoStarted_ = false;
     bool pointerDown_ = false;
     bool stale_ = true;  // the window must be drawn again whatever the frame
-    std::vector<unsigned char> shown_;
 };

@@ -18,7 +18,7 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::SetFieldOfView(float degrees) { lens_.fieldOfView = std::clamp(degrees, 0.00001f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) { Change(lens_.fieldOfView, std::clamp(degrees, 0.00001f, 179.0f)); }
 
 int Camera::PixelWidth() const { return target_ ? target_->Width() : Screen::Width(); }
 int Camera::PixelHeight() const { return target_ ? target_->Height() : Screen::Height(); }

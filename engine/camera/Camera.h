@@ -21,9 +21,9 @@ public:
     static Camera* Main();
 
     bool Orthographic() const { return lens_.orthographic; }
-    void SetOrthographic(bool orthographic) { lens_.orthographic = orthographic; }
+    void SetOrthographic(bool orthographic) { Change(lens_.orthographic, orthographic); }
     float OrthographicSize() const { return lens_.orthographicSize; }
-    void SetOrthographicSize(float size) { lens_.orthographicSize = size; }
+    void SetOrthographicSize(float size) { Change(lens_.orthographicSize, size); }
     float FieldOfView() const { return lens_.fieldOfView; }
     void SetFieldOfView(float degrees);
     float NearClipPlane() const { return lens_.nearClipPlane; }
@@ -37,7 +37,7 @@ public:
     int PixelHeight() const;
 
     const Color& BackgroundColor() const { return background_; }
-    void SetBackgroundColor(const Color& color) { background_ = color; }
+    void SetBackgroundColor(const Color& color) { Change(background_, color); }
 
     RenderTexture* TargetTexture() const { return target_; }
     void SetTargetTexture(RenderTexture* texture) { target_ = texture; }

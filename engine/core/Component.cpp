@@ -14,6 +14,10 @@ Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 Engine& Component::GetEngine() const { return owner_->GetEngine(); }
 
+void Component::MarkChanged() const {
+    if (owner_) owner_->GetEngine().MarkChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -61,6 +61,17 @@ public:
     // The component's type name, for logs.
     std::string TypeName() const;
 
+protected:
+    // What is drawn changed: a window draws its next frame (see Engine::MarkChanged).
+    void MarkChanged() const;
+    // Sets a value that shows in the picture, marking it changed only when it differs.
+    template <typename T, typename V>
+    void Change(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        MarkChanged();
+    }
+
 private:
     friend class GameObject;
     friend class Engine;

@@ -85,7 +85,11 @@ void Engine::Step(float dt) {
     RunHooks(FramePhase::AfterLateUpdate);
     FlushDestroys();
     scenes_.AdvanceBackgroundLoads();
-    if (drawEveryFrame_ || drawRequested_) RunHooks(FramePhase::Render);
+    if (drawEveryFrame_ || drawRequested_ || (drawWhenChanged_ && changed_)) {
+        RunHooks(FramePhase::Render);
+        // What drawing itself settles (layout) is in the picture drawn.
+        changed_ = false;
+    }
     drawRequested_ = false;
     routines_.StepEndOfFrame(clock_.frameCount);
     FlushDestroys();
@@ -245,6 +249,7 @@ void Engine::DropCallsOf(const Component& owner) {
 
 GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject& ref = *object;
+    MarkChanged();
     ref.GetTransform().created_ = true;
     ref.rootOrder_ = nextRootOrder_++;
     ref.slot_ = objects_.size();
@@ -260,6 +265,7 @@ GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* pare
 void Engine::OnComponentAdded(Component& component) {
     order_.push_back(&component);
     unstarted_.push_back(&component);
+    MarkChanged();
     if (buildDepth_ == 0 && component.owner_->ActiveInHierarchy()) Create(component);
 }
 
@@ -284,6 +290,7 @@ void Engine::Disable(Component& component) {
 
 void Engine::RefreshEnabled(Component& component) {
     if (!component.created_ || component.destroyed_ || !component.owner_->ActiveInHierarchy()) return;
+    MarkChanged();
     if (component.enabled_) {
         Enable(component);
     } else {
@@ -293,10 +300,12 @@ void Engine::RefreshEnabled(Component& component) {
 
 void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
     const bool now = object.ActiveInHierarchy();
+    if (now != wasActive) MarkChanged();
     if (now != wasActive) Propagate(object, now);
 }
 
 void Engine::OnReparented(GameObject& object, bool wasActive) {
+    MarkChanged();
     if (Transform* parent = object.GetTransform().Parent()) SetSceneOfTree(object, parent->GetGameObject().scene_);
     if (!object.GetTransform().Parent()) object.rootOrder_ = nextRootOrder_++;
     OnActiveChanged(object, wasActive);
@@ -351,6 +360,7 @@ void Engine::DestroyNow(GameObject& object) {
     // A destroy hook may destroy this object again, or its parent.
     if (object.destroyed_ || object.destroying_) return;
     object.destroying_ = true;
+    MarkChanged();
     const auto children = object.GetTransform().Children();
     for (Transform* child : children) DestroyNow(child->GetGameObject());
     // By index: disable and destroy hooks may add components.
@@ -374,6 +384,7 @@ void Engine::DestroyNow(GameObject& object) {
 void Engine::DestroyComponentNow(Component& component) {
     if (component.destroyed_ || component.destroying_) return;
     component.destroying_ = true;
+    MarkChanged();
     Disable(component);
     routines_.StopAllFor(&component);
     if (component.created_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
@@ -473,6 +484,7 @@ int Engine::RootSiblingIndex(const GameObject& object) const {
 }
 
 void Engine::SetRootSiblingIndex(GameObject& object, int index) {
+    MarkChanged();
     auto roots = RootObjects(object.scene_);
     std::erase(roots, &object);
     index = std::clamp(index, 0, static_cast<int>(roots.size()));

@@ -58,6 +58,13 @@ public:
     void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
     // The next frame runs its render phase.
     void RequestDraw() { drawRequested_ = true; }
+    // On: besides the frames asked for, the render phase runs on frames where the picture changed (a
+    // window shows only what changed). Off by default.
+    void SetDrawWhenChanged(bool whenChanged) { drawWhenChanged_ = whenChanged; }
+    // Something drawn was made, moved, shown, hidden, recoloured, retexted or animated since the last
+    // frame drawn.
+    void MarkChanged() { changed_ = true; }
+    bool Changed() const { return changed_; }
     // Shared with workers, which hold it while their answer is outstanding.
     const std::shared_ptr<OutsideWork>& Outside() const { return outside_; }
 
@@ -200,6 +207,8 @@ private:
     bool quitRequested_ = false;
     bool drawEveryFrame_ = true;
     bool drawRequested_ = false;
+    bool drawWhenChanged_ = false;
+    bool changed_ = true;
 };
 
 }  // namespace engine

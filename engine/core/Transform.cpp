@@ -111,9 +111,11 @@ void Transform::SetSiblingIndex(int index) {
     }
     parent_->CloseGaps();
     auto& siblings = parent_->children_;
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(parent_->SlotOf(*this)));
+    const int before = static_cast<int>(parent_->SlotOf(*this));
+    siblings.erase(siblings.begin() + before);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    if (index != before) MarkChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->ChildCount() : 1 << 30); }
@@ -133,7 +135,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Change(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -141,7 +143,7 @@ Vector3 Transform::EulerAngles() const {
 }
 
 void Transform::SetEulerAngles(const Vector3& world) {
-    localEuler_ = parent_ ? world - parent_->EulerAngles() : world;
+    Change(localEuler_, parent_ ? world - parent_->EulerAngles() : world);
 }
 
 Vector3 Transform::LossyScale() const {

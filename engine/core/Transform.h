@@ -26,11 +26,11 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) { Change(localPosition_, position); }
     const Vector3& LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(const Vector3& euler) { localEuler_ = euler; }
+    void SetLocalEulerAngles(const Vector3& euler) { Change(localEuler_, euler); }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) { Change(localScale_, scale); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);

@@ -90,6 +90,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Update() {
     if (!playing_) return;
+    MarkChanged();
     const Clock& clock = GetEngine().GetClock();
     const float dt = useUnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
     for (float& age : ages_) age += dt;

@@ -13,6 +13,8 @@ public:
     // Whether this frame the pass paints every pixel of the target opaquely, so the passes before it
     // need not be drawn. Asked once a frame, just before Render.
     virtual bool HidesWhatIsBelow(RenderContext& /*context*/) { return false; }
+    // Whether this frame the pass would draw nothing at all.
+    virtual bool DrawsNothing() { return false; }
 };
 
 }  // namespace engine

@@ -60,6 +60,14 @@ void Renderer::RemovePass(const RenderPass& pass) {
     std::erase_if(owned_, [&pass](const auto& owned) { return owned.get() == &pass; });
 }
 
+RenderPass& Renderer::AddOverlayPass(std::unique_ptr<RenderPass> pass) {
+    RenderPass& ref = *pass;
+    overlays_.push_back(std::move(pass));
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    return ref;
+}
+
 std::vector<RenderPass*> Renderer::Ordered() const {
     auto ordered = passes_;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -94,7 +102,24 @@ void Renderer::RenderFrame() {
     Camera* camera = Camera::Main();
     context.Clear(camera ? camera->BackgroundColor() : clearColor_);
     Draw(context, camera);
+    DrawOverlays();
     ++framesRendered_;
+}
+
+void Renderer::DrawOverlays() {
+    overlaysDrawn_ = false;
+    bool empty = true;
+    for (const auto& pass : overlays_) SafeCall("overlay pass", [&] { empty = empty && pass->DrawsNothing(); });
+    // Nothing over the frame: the window shows the frame itself.
+    if (empty) return;
+    if (shown_.Width() != frame_.Width() || shown_.Height() != frame_.Height()) {
+        shown_ = SdlSurface(frame_.Width(), frame_.Height());
+    }
+    if (!shown_) return;
+    shown_.CopyFrom(frame_);
+    overlaysDrawn_ = true;
+    SdlRenderContext context(*shown_.Get(), fonts_, looks_);
+    for (const auto& pass : overlays_) SafeCall("overlay pass", [&] { pass->Render(context); });
 }
 
 void Renderer::RenderCamera(Camera& camera, RenderTexture& target) {
@@ -104,9 +129,13 @@ void Renderer::RenderCamera(Camera& camera, RenderTexture& target) {
     Draw(context, &camera);
 }
 
-Texture2D Renderer::CaptureFrame() const {
-    Texture2D texture(frame_.Width(), frame_.Height());
-    texture.CopyFrom(frame_, {0, 0, static_cast<float>(frame_.Width()), static_cast<float>(frame_.Height())}, 0, 0);
+Texture2D Renderer::CaptureFrame() const { return Capture(frame_); }
+
+Texture2D Renderer::CaptureShown() const { return Capture(Shown()); }
+
+Texture2D Renderer::Capture(const SdlSurface& surface) {
+    Texture2D texture(surface.Width(), surface.Height());
+    texture.CopyFrom(surface, {0, 0, static_cast<float>(surface.Width()), static_cast<float>(surface.Height())}, 0, 0);
     return texture;
 }
 

@@ -20,7 +20,8 @@ class Texture2D;
 
 // Draws each frame, in the engine's render phase, into a frame surface of the screen's size: the
 // main camera's background, then its passes by Order() (the scene pass at 0). Headless and in a
-// window alike; the window shows this surface. It belongs to its engine: Current() is the current engine's
+// window alike. That frame is the game's own picture (screenshots capture it); the window shows it
+// with the overlay passes (the platform's views) drawn over it. It belongs to its engine: Current() is the current engine's
 // (the latest made for it while it lives).
 class Renderer {
 public:
@@ -38,12 +39,18 @@ public:
     void AddPass(RenderPass& pass);
     RenderPass& AddPass(std::unique_ptr<RenderPass> pass);
     void RemovePass(const RenderPass& pass);
+    // Drawn over a copy of each frame, by Order(); never in the frame itself or in a camera's render.
+    RenderPass& AddOverlayPass(std::unique_ptr<RenderPass> pass);
     ScenePass& Scene() { return scene_; }
 
     void RenderFrame();
     void RenderCamera(Camera& camera, RenderTexture& target);
     const SdlSurface& Frame() const { return frame_; }
+    // What the window shows: the frame with the overlays, or the frame itself without overlay passes.
+    const SdlSurface& Shown() const { return overlaysDrawn_ ? shown_ : frame_; }
     Texture2D CaptureFrame() const;
+    // What the window shows of the last frame, overlays included.
+    Texture2D CaptureShown() const;
     long FramesRendered() const { return framesRendered_; }
 
     // Drawn where no camera is.
@@ -51,6 +58,8 @@ public:
 
 private:
     void Draw(RenderContext& context, Camera* camera);
+    void DrawOverlays();
+    static Texture2D Capture(const SdlSurface& surface);
     std::vector<RenderPass*> Ordered() const;
 
     Engine& engine_;
@@ -59,9 +68,12 @@ private:
     ScenePass scene_;
     std::vector<RenderPass*> passes_;
     std::vector<std::unique_ptr<RenderPass>> owned_;
+    std::vector<std::unique_ptr<RenderPass>> overlays_;
     std::shared_ptr<FontCache> fonts_ = std::make_shared<FontCache>();
     std::shared_ptr<const PictureLooks> looks_;
     SdlSurface frame_;
+    SdlSurface shown_;
+    bool overlaysDrawn_ = false;
     Color clearColor_ = Color::Black();
     long framesRendered_ = 0;
 };

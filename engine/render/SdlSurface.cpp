@@ -40,4 +40,10 @@ void SdlSurface::Fill(std::uint32_t argb) {
     if (surface_) SDL_FillRect(surface_.get(), nullptr, argb);
 }
 
+void SdlSurface::CopyFrom(const SdlSurface& other) {
+    if (!surface_ || !other || other.Width() != Width() || other.Height() != Height()) return;
+    // Both are made blend-free, so this is a plain copy.
+    SDL_BlitSurface(other.surface_.get(), nullptr, surface_.get(), nullptr);
+}
+
 }  // namespace engine

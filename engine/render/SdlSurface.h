@@ -22,6 +22,8 @@ public:
     // The Width() pixels of row y, 0xAARRGGBB; none outside the surface.
     const std::uint32_t* Row(int y) const;
     void Fill(std::uint32_t argb);
+    // Takes the other's pixels; both must be of one size.
+    void CopyFrom(const SdlSurface& other);
 
 private:
     struct Free {

@@ -13,6 +13,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
 void Skeleton::SetSkin(const Skin& skin) {
     const bool first = !skin_;
     skin_ = skin;
+    ++version_;
     if (first) SetSlotsToSetupPose();
 }
 
@@ -24,6 +25,7 @@ bool Skeleton::SetSkin(const std::string& skinName) {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+    ++version_;
     for (auto& slot : slots_) {
         const std::string* attachment = skin_ ? skin_->GetAttachment(slot.data->index) : nullptr;
         slot.attachment = attachment ? *attachment : std::string();
@@ -32,6 +34,7 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 Slot* Skeleton::FindSlot(const std::string& slotName) {
+    ++version_;
     for (auto& slot : slots_) {
         if (slot.data->name == slotName) return &slot;
     }

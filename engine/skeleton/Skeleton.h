@@ -37,13 +37,19 @@ public:
     std::vector<const Slot*> DrawOrder() const;
 
     const Color& GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    void SetColor(const Color& color) {
+        color_ = color;
+        ++version_;
+    }
+    // Raised by every change to what the skeleton shows (a slot handed out for change counts as one).
+    long Version() const { return version_; }
 
 private:
     std::shared_ptr<const SkeletonData> data_;
     std::optional<Skin> skin_;
     std::vector<Slot> slots_;
     Color color_ = Color::White();
+    long version_ = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class SkeletonGraphic : public SkeletonRenderer {
 public:
     const Color& GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    void SetColor(const Color& color) { Change(color_, color); }
 
     void OnCreate() override;
     // Draws with the alpha of the canvas groups above it.

@@ -56,6 +56,10 @@ std::vector<std::string> SkeletonRenderer::ShownAttachments() const {
 }
 
 void SkeletonRenderer::Update() {
+    if (skeleton_ && skeleton_->Version() != shownVersion_) {
+        shownVersion_ = skeleton_->Version();
+        MarkChanged();
+    }
     if (!state_) return;
     const Clock& clock = GetEngine().GetClock();
     state_->Update((unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime) * timeScale_);

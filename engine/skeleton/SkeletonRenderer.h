@@ -56,6 +56,8 @@ protected:
 
 private:
     std::unique_ptr<Skeleton> skeleton_;
+    // The skeleton's version last marked as changed.
+    long shownVersion_ = -1;
     std::unique_ptr<AnimationState> state_;
     float timeScale_ = 1.0f;
 };

@@ -17,11 +17,11 @@ public:
     explicit SpriteRenderer(std::string sprite, Vector2 size = {1.0f, 1.0f}) : sprite_(std::move(sprite)), size_(size) {}
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite) { Change(sprite_, std::move(sprite)); }
     const Color& GetColor() const { return color_; }
-    void SetColor(const Color& color) { color_ = color; }
+    void SetColor(const Color& color) { Change(color_, color); }
     const Vector2& Size() const { return size_; }
-    void SetSize(const Vector2& size) { size_ = size; }
+    void SetSize(const Vector2& size) { Change(size_, size); }
 
     void DrawScene(RenderContext& context, const SceneView& view) override;
 

@@ -24,6 +24,9 @@ public:
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
     Camera* worldCamera = nullptr;  // kept for the camera that renders a camera-space canvas
+    // The platform's own views over the game (ads, consent): shown in the window, never in the
+    // engine's pictures of the game (screenshots, camera renders).
+    bool platformOverlay = false;
 
     void OnCreate() override { Refresh(); }
     void LateUpdate() override { Refresh(); }

@@ -17,7 +17,7 @@ public:
     bool ignoreParentGroups = false;
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
+    void SetAlpha(float value) { Change(alpha, value); }
 
     // Whether the enabled groups on this object and above allow interaction.
     static bool AllowsInteraction(const GameObject& object);

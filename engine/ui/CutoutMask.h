@@ -13,7 +13,7 @@ namespace engine {
 class CutoutMask : public Component {
 public:
     const std::string& Picture() const { return picture_; }
-    void SetPicture(std::string name) { picture_ = std::move(name); }
+    void SetPicture(std::string name) { Change(picture_, std::move(name)); }
 
     // The hole in world units; none while the mask is inactive or has no rect transform.
     std::optional<Rect> WorldHole() const;

@@ -12,7 +12,7 @@ class CutoutOverlay : public Graphic {
 public:
     CutoutOverlay() { color = Color(0, 0, 0, 0.7f); }
 
-    void SetMask(CutoutMask* mask) { mask_ = mask; }
+    void SetMask(CutoutMask* mask) { Change(mask_, mask); }
     CutoutMask* Mask() const { return mask_.Get(); }
 
     void Draw(UiDrawContext& context) const override;

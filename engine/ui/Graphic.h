@@ -17,9 +17,9 @@ public:
     bool raycastTarget = true;
 
     const Color& GetColor() const { return color; }
-    void SetColor(const Color& c) { color = c; }
+    void SetColor(const Color& c) { Change(color, c); }
     float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetAlpha(float alpha) { Change(color.a, alpha); }
 
     RectTransform* Rect() const;
     virtual void Draw(UiDrawContext& context) const = 0;

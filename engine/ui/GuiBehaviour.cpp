@@ -13,6 +13,8 @@ void GuiBehaviour::LateUpdate() {
     ImmediateGui gui(tap);
     SafeCall("OnGUI", [this, &gui] { OnGUI(gui); });
     lastPass_ = std::move(gui);
+    // Immediate mode builds its picture anew each frame.
+    MarkChanged();
 }
 
 }  // namespace engine

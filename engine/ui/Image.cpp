@@ -13,11 +13,11 @@
 namespace engine {
 
 void Image::SetPicture(std::string name, Vector2 nativeSize) {
-    picture_ = std::move(name);
+    Change(picture_, std::move(name));
     nativeSize_ = nativeSize;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { Change(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::SetNativeSize() {
     RectTransform* rect = Rect();

@@ -15,7 +15,7 @@ public:
     TextAlign alignment = TextAlign::Center;
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Change(text_, std::move(text)); }
     std::string PlainText() const;
 
     void Draw(UiDrawContext& context) const override;

@@ -35,25 +35,29 @@ RectTransform& RectTransform::Create(const std::string& name, Transform& parent,
     return rect;
 }
 
-template <typename Change>
-void RectTransform::ChangeLayout(Change&& change) {
+template <typename Edit>
+void RectTransform::ChangeLayout(Edit&& edit) {
     Kept kept;
     KeepAnchored(*this, kept);
-    change();
+    edit();
+    MarkChanged();
     for (auto& [rect, anchored] : kept) rect->SetAnchoredPosition(anchored);
 }
 
 RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {
+    if (anchor == anchorMin_) return;
     ChangeLayout([&] { anchorMin_ = anchor; });
 }
 
 void RectTransform::SetAnchorMax(const Vector2& anchor) {
+    if (anchor == anchorMax_) return;
     ChangeLayout([&] { anchorMax_ = anchor; });
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     ChangeLayout([&] {
         anchorMin_ = min;
         anchorMax_ = max;
@@ -61,10 +65,12 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 }
 
 void RectTransform::SetPivot(const Vector2& pivot) {
+    if (pivot == pivot_) return;
     ChangeLayout([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetSizeDelta(const Vector2& sizeDelta) {
+    if (sizeDelta == sizeDelta_) return;
     ChangeLayout([&] { sizeDelta_ = sizeDelta; });
 }
 

@@ -55,8 +55,8 @@ public:
 
 private:
     Vector2 AnchorReference() const;
-    template <typename Change>
-    void ChangeLayout(Change&& change);
+    template <typename Edit>
+    void ChangeLayout(Edit&& edit);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -60,10 +60,30 @@ private:
 };
 }  // namespace
 
+std::vector<Canvas*> UiRenderPass::Canvases() const {
+    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder(*engine_);
+    const bool overlays = layer_ == Layer::PlatformOverlay;
+    std::erase_if(canvases, [overlays](const Canvas* canvas) { return canvas->platformOverlay != overlays; });
+    return canvases;
+}
+
+bool UiRenderPass::DrawsNothing() {
+    // Counts the enabled graphics of the shown trees; the layer is empty when there is none.
+    class CountVisitor : public UiTreeVisitor {
+    public:
+        void Enter(const UiNode& node) override {
+            for (const Graphic* graphic : node.object.GetComponents<Graphic>()) count += graphic->IsEnabled() ? 1 : 0;
+        }
+        int count = 0;
+    } visitor;
+    for (Canvas* canvas : Canvases()) UiTree::Walk(*canvas, visitor);
+    return visitor.count == 0;
+}
+
 bool UiRenderPass::HidesWhatIsBelow(RenderContext& context) {
     UiDrawContext drawContext(context, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     CoverVisitor visitor(drawContext);
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(*engine_)) {
+    for (Canvas* canvas : Canvases()) {
         canvas->Refresh();
         UiTree::Walk(*canvas, visitor);
     }
@@ -78,7 +98,7 @@ void UiRenderPass::Render(RenderContext& context) {
     // The cover found for this frame holds for this drawing only.
     firstShown_ = 0;
     coverFound_ = false;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(*engine_)) {
+    for (Canvas* canvas : Canvases()) {
         canvas->Refresh();
         UiTree::Walk(*canvas, visitor);
     }

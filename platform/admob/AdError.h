@@ -14,6 +14,7 @@ struct AdError {
     static constexpr int NO_FILL = 3;
     static constexpr int AD_REUSED = 4;
     static constexpr int NOT_READY = 5;
+    static constexpr int FULL_SCREEN_AD_SHOWING = 6;
 
     std::string domain = "com.vestique.ads";
     int code = NO_FILL;

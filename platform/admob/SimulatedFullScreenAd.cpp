@@ -1,9 +1,17 @@
 #include "platform/admob/SimulatedFullScreenAd.h"
 
+#include "platform/core/FullScreenSlot.h"
+
 namespace platform {
 
 SimulatedFullScreenAd::SimulatedFullScreenAd(Kind kind, ResponseInfo response, AdValue paid, ShowScript show)
     : kind_(kind), response_(std::move(response)), paid_(std::move(paid)), script_(std::move(show)) {}
+
+void SimulatedFullScreenAd::Destroy() {
+    destroyed_ = true;
+    // One destroyed before it opened never will; one on screen stays until closed.
+    if (!onScreen_) screen_.reset();
+}
 
 template <typename F>
 void SimulatedFullScreenAd::Later(int frames, F step) {
@@ -17,15 +25,21 @@ void SimulatedFullScreenAd::Show() { Show(RewardHandler{}); }
 
 void SimulatedFullScreenAd::Show(RewardHandler onReward) {
     if (!CanShowAd()) {
-        AdError error{"com.vestique.ads", shown_ ? AdError::AD_REUSED : AdError::NOT_READY,
-                      shown_ ? "The ad has already been shown." : "The ad is not ready.", response_};
-        Later(1, [error](SimulatedFullScreenAd& ad) { ad.OnShowFailed.Invoke(error); });
+        FailShow({"com.vestique.ads", shown_ ? AdError::AD_REUSED : AdError::NOT_READY,
+                  shown_ ? "The ad has already been shown." : "The ad is not ready.", {}});
+        return;
+    }
+    // The device shows one full-screen ad at a time, whichever network's.
+    screen_ = FullScreenSlot::Current().Take();
+    if (!screen_) {
+        FailShow({"com.vestique.ads", AdError::FULL_SCREEN_AD_SHOWING, "Another full-screen ad is already showing.", {}});
         return;
     }
     shown_ = true;
     onReward_ = std::move(onReward);
     if (script_.fails) {
         Later(script_.openAfterFrames, [](SimulatedFullScreenAd& ad) {
+            ad.screen_.reset();
             AdError error = ad.script_.error;
             error.response = ad.response_;
             ad.OnShowFailed.Invoke(error);
@@ -33,6 +47,11 @@ void SimulatedFullScreenAd::Show(RewardHandler onReward) {
         return;
     }
     Later(script_.openAfterFrames, [](SimulatedFullScreenAd& ad) { ad.Open(); });
+}
+
+void SimulatedFullScreenAd::FailShow(AdError error) {
+    error.response = response_;
+    Later(1, [error](SimulatedFullScreenAd& ad) { ad.OnShowFailed.Invoke(error); });
 }
 
 void SimulatedFullScreenAd::Open() {
@@ -73,6 +92,8 @@ void SimulatedFullScreenAd::UserEarnsReward() {
 void SimulatedFullScreenAd::UserCloses() {
     if (!onScreen_) return;
     onScreen_ = false;
+    // Free before the listeners, so that a show they ask for is served.
+    screen_.reset();
     const auto keep = shared_from_this();
     OnClosed.Invoke();
 }

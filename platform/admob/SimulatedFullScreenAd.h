@@ -5,6 +5,7 @@
 #include "platform/admob/FullScreenAd.h"
 #include "platform/admob/ShowScript.h"
 #include "platform/core/Deferred.h"
+#include "platform/core/FullScreenSlot.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ public:
     bool CanShowAd() const override { return !shown_ && !destroyed_; }
     void Show() override;
     void Show(RewardHandler onReward) override;
-    void Destroy() override { destroyed_ = true; }
+    void Destroy() override;
     std::optional<ResponseInfo> GetResponseInfo() const override;
 
     // Driver: the user's side while the ad is on screen.
@@ -32,6 +33,7 @@ private:
     template <typename F>
     void Later(int frames, F step);
     void Open();
+    void FailShow(AdError error);
     void FinishWatch();
 
     Kind kind_;
@@ -43,6 +45,7 @@ private:
     bool onScreen_ = false;
     bool rewarded_ = false;
     bool destroyed_ = false;
+    FullScreenSlot::Hold screen_;
     Deferred deferred_;
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "platform/core/FullScreenSlot.h"
 
 namespace platform {
 
@@ -63,7 +64,8 @@ void SimulatedAppLovinSdk::ShowAd(AppLovinAdKind kind, const std::string& adUnit
     Ad& ad = ads_[{kind, adUnitId}];
     AppLovinAdInfo info = ad.info;
     info.placement = placement;
-    if (shown_) {
+    // The device shows one full-screen ad at a time, whichever network's.
+    if (shown_ || FullScreenSlot::Current().Taken()) {
         FailDisplay(kind, adUnitId, {AppLovinErrorCode::FullscreenAdAlreadyShowing, "Another ad is showing"}, info);
         return;
     }
@@ -78,7 +80,7 @@ void SimulatedAppLovinSdk::ShowAd(AppLovinAdKind kind, const std::string& adUnit
         return;
     }
     const int serial = ++showSerial_;
-    shown_ = Shown{kind, adUnitId, info, script, serial};
+    shown_ = Shown{kind, adUnitId, info, script, serial, FullScreenSlot::Current().Take()};
     deferred_.AfterFrames(1, [this, serial] { Display(serial); });
     if (script.showSeconds) deferred_.AfterRealSeconds(*script.showSeconds, [this, serial] { EndShow(serial); });
 }

@@ -13,6 +13,7 @@
 #include "platform/applovin/AppLovinShowScript.h"
 #include "platform/applovin/IAppLovinSdk.h"
 #include "platform/core/Deferred.h"
+#include "platform/core/FullScreenSlot.h"
 
 namespace platform {
 
@@ -108,6 +109,7 @@ private:
         AppLovinAdInfo info;
         AppLovinShowScript script;
         int serial = 0;
+        FullScreenSlot::Hold screen;
     };
     struct LiveBanner {
         AppLovinBannerState state;

@@ -100,7 +100,10 @@ void BuildConsent(SimulatedAdScreenLayout& layout, engine::Transform& canvas) {
 SimulatedAdScreenLayout SimulatedAdScreenLayout::Build(engine::Engine& engine) {
     SimulatedAdScreenLayout layout;
     engine::GameObject& canvas = engine.CreateObject<engine::RectTransform>("SimulatedAdScreen");
-    canvas.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+    auto& drawn = canvas.AddComponent<engine::Canvas>();
+    drawn.sortingOrder = kSortingOrder;
+    // A phone shows these as views of their own over the game, never in its screen capture.
+    drawn.platformOverlay = true;
     engine.DontDestroyOnLoad(canvas);
     layout.canvas = &canvas;
     layout.firstBanner = MakeBanner(canvas.GetTransform(), "Banner");

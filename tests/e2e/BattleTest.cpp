@@ -32,7 +32,13 @@
 #include "foundation/app/MainController.h"
 #include "foundation/content/AssetsManager.h"
 #include "platform/events/EventLog.h"
+#include "ads/adapters/AdNetworkAdapters.h"
+#include "engine/net/ScriptedWebClient.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "platform/applovin/AppLovinSdk.h"
 #include "platform/testing/PlatformDriver.h"
+#include "platform/window/SimulatedAdScreen.h"
+#include "toolkit/common/NqCommonConfig.h"
 #include "tests/support/FreshToolkit.h"
 #include "toolkit/analytics/NqFirebase.h"
 #include "toolkit/common/NqCommon.h"
@@ -179,6 +185,79 @@ TEST_F(BattleTest, AWonBattleThroughTheCellsPaysItsRewardsAndEndsOnTheRankScreen
         EXPECT_NE(std::find(checkpoints.begin(), checkpoints.end(), step), checkpoints.end()) << step;
     }
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
+}
+
+// The battle with the networks' screens as the window has them (online, consent given earlier): a
+// full-screen ad stays up until the player closes it.
+class BattleWithAdsOnScreenTest : public BattleTest {
+protected:
+    void SetUp() override {
+        FreshShippedGame();
+        engine::PlayerPrefs::SetInt(Advertisements::USER_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
+        engine::PlayerPrefs::SetInt(Advertisements::CCPA_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
+        auto web = std::make_unique<engine::ScriptedWebClient>();
+        web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
+        engine::WebRequest::Use(std::move(web));
+        NqToolKit::AdNetworkAdapters::Install();
+        adScreen = &platform::SimulatedAdScreen::Install(engine);
+        for (auto* button : adScreen->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
+            if (button->GetGameObject().Name() == "Close") close = button;
+        }
+        ASSERT_NE(close, nullptr);
+        GameScenes::Register(engine);
+        engine.Scenes().LoadScene(0);
+        ASSERT_TRUE(StepUntil([this] { CloseAd(); return Active() == "Main"; }, 20));
+        StepUntil([this] { CloseAd(); return false; }, 3);
+    }
+    void CloseAd() {
+        if (adScreen->CanClose()) close->Click();
+    }
+    bool AdUp() {
+        return driver.MobileAds().OnScreen() != nullptr ||
+               dynamic_cast<platform::SimulatedAppLovinSdk&>(platform::AppLovinSdk::Current()).IsShowingAd();
+    }
+
+    platform::SimulatedAdScreen* adScreen = nullptr;
+    engine::Button* close = nullptr;
+};
+
+// The special item's video is up when the end-of-battle interstitial is asked for: that show fails and
+// the battle goes on to its end popup, once, under the video.
+TEST_F(BattleWithAdsOnScreenTest, TheEndOfBattleInterstitialAskedForUnderTheSpecialItemsVideoFailsAndTheBattleGoesOn) {
+    FindOpponent();
+    ASSERT_TRUE(StepUntil([this] { CloseAd(); return Active() == "Gameplay"; }, 20));
+    auto* special = Screen<PopupSpecialItem>();
+    auto* picker = Screen<PopupPicker>();
+    ASSERT_TRUE(StepUntil([&] {
+        CloseAd();
+        if (Shown(picker)) {
+            for (const auto& cell : picker->pickers) {
+                if (cell && Shown(cell.Get()) && (Tap(cell->applyBtn.Get()) || Tap(cell->adsBtn.Get()))) break;
+            }
+        }
+        return Shown(special);
+    }, 120));
+    StepUntil([this] { CloseAd(); return !AdUp(); }, 10);
+    ASSERT_TRUE(Tap(special->applyButton.Get()));
+    ASSERT_TRUE(StepUntil([this] { return AdUp(); }, 3)) << "the special item's video";
+    const std::size_t failedBefore = Events("ad_inter_show_failed").size();
+    const std::size_t openedBefore = Events("ad_inter_open").size();
+
+    auto* endGame = Screen<PopupEndGame>();
+    ASSERT_TRUE(StepUntil([&] { return Shown(endGame); }, 40));
+    EXPECT_TRUE(AdUp()) << "the video is still up";
+    EXPECT_EQ(Events("ad_inter_show_failed").size(), failedBefore + 1) << "the end-of-battle interstitial";
+    EXPECT_EQ(Events("ad_inter_open").size(), openedBefore) << "nothing opened on top of the video";
+
+    // The player closes the video once its countdown is over: nothing was waiting under it.
+    ASSERT_TRUE(StepUntil([this] { return adScreen->CanClose(); }, 6));
+    close->Click();
+    StepUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(AdUp());
+    EXPECT_TRUE(GamePlayManager::Instance()->applySpecial);
+    EXPECT_TRUE(Shown(endGame));
+    EXPECT_EQ(Events("ad_inter_show_failed").size(), failedBefore + 1);
+    EXPECT_EQ(Events("ad_inter_open").size(), openedBefore);
 }
 
 TEST_F(BattleTest, ALostBattleEndsAtHome) {

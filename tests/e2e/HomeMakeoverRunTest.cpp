@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/ShippedGame.h"
+#include "ads/adapters/AdNetworkAdapters.h"
 #include "ads/front/Advertisements.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/device/AppFolders.h"
 #include "engine/log/Log.h"
+#include "engine/net/ScriptedWebClient.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderPass.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/save/DataManager.h"
@@ -29,12 +34,15 @@
 #include "platform/firebase/SimulatedFirebaseAnalytics.h"
 #include "platform/gallery/GallerySaver.h"
 #include "platform/share/ShareSheet.h"
+#include "foundation/app/ScreenshotController.h"
 #include "platform/testing/PlatformDriver.h"
+#include "platform/window/SimulatedAdScreen.h"
 #include "tests/e2e/route/ButtonFinder.h"
 #include "tests/support/FreshToolkit.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/analytics/NqFirebase.h"
 #include "toolkit/common/NqCommon.h"
+#include "toolkit/common/NqCommonConfig.h"
 #include "toolkit/common/NqCommonConst.h"
 
 namespace vestique_test {
@@ -58,6 +66,8 @@ protected:
         DataManager::ResetInstance();
         platform::EventLog::Clear();
         renderer.AddPass(std::make_unique<engine::UiRenderPass>(engine));
+        renderer.AddOverlayPass(
+            std::make_unique<engine::UiRenderPass>(engine, engine::UiRenderPass::Layer::PlatformOverlay));
         GameScenes::Register(engine);
     }
     void TearDown() override {
@@ -221,6 +231,74 @@ TEST_F(HomeMakeoverRunTest, TwoWinsOpenTheMakeoverWhereAnItemIsBoughtPosedPhotog
     EXPECT_LT(at("makeover_photo_save"), at("level_end"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "home_view"), 2);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
+}
+
+// Pixels that differ between two pictures of one size (all of them when the sizes differ).
+int Differing(const engine::Texture2D& a, const engine::Texture2D& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return a.Width() * a.Height();
+    int found = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) found += a.GetPixel32(x, y) != b.GetPixel32(x, y) ? 1 : 0;
+    }
+    return found;
+}
+
+// With the networks' screens as the window has them, the makeover forces the banner on; the photo is
+// the game's own picture and holds none of it.
+TEST_F(HomeMakeoverRunTest, APhotoTakenWithTheBannerShowingHoldsNoBannerPixels) {
+    PlayerPrefsData::SetPK_DayNo(3);
+    PlayerPrefsData::SetTutorialBattleFinished(true);
+    // A consent given in an earlier run: the ads start without asking.
+    engine::PlayerPrefs::SetInt(Advertisements::USER_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
+    engine::PlayerPrefs::SetInt(Advertisements::CCPA_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
+    // Online, as the ads load only then.
+    auto web = std::make_unique<engine::ScriptedWebClient>();
+    web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
+    engine::WebRequest::Use(std::move(web));
+    NqToolKit::AdNetworkAdapters::Install();
+    platform::SimulatedAdScreen& adScreen = platform::SimulatedAdScreen::Install(engine);
+    engine::Button* close = nullptr;
+    engine::Button* consent = nullptr;
+    for (auto* button : adScreen.GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
+        if (button->GetGameObject().Name() == "Close") close = button;
+        if (button->GetGameObject().Name() == "Consent") consent = button;
+    }
+    ASSERT_TRUE(close && consent);
+    // The consent form is answered and full-screen ads are closed as soon as they can be; the banner stays.
+    auto closeAds = [&] {
+        if (consent->GetGameObject().ActiveInHierarchy()) consent->Click();
+        if (adScreen.CanClose()) close->Click();
+    };
+    engine.Scenes().LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { closeAds(); return Active() == "Main"; }, 20));
+    // The ads start and load meanwhile.
+    StepUntil([&] { closeAds(); return false; }, 8);
+    engine.Scenes().LoadScene("SelfCare");
+    ASSERT_TRUE(StepUntil([&] { closeAds(); return Active() == "SelfCare"; }, 5));
+    engine::GameObject* banner = nullptr;
+    for (auto* rect : adScreen.GetGameObject().GetComponentsInChildren<engine::RectTransform>(true)) {
+        if (rect->GetGameObject().Name() == "Banner") banner = &rect->GetGameObject();
+    }
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(StepUntil([&] { closeAds(); return banner->ActiveInHierarchy(); }, 10)) << "the banner never showed";
+    engine.RequestDraw();
+    engine.Step();
+    // The banner is opaque: were it in the frame too, drawing it again over the frame would change nothing.
+    EXPECT_GT(Differing(renderer.CaptureShown(), renderer.CaptureFrame()), 1000)
+        << "the window shows the banner over the frame that --screenshot-at writes";
+
+    // The makeover's photo with the banner up, then in the same frame with the networks' screens gone.
+    const auto photographers = engine.FindAll<ScreenshotController>();
+    ASSERT_FALSE(photographers.empty());
+    ScreenshotController* photographer = photographers.front();
+    photographer->OnScreenShotTapped();
+    const auto withBanner = engine::PngFile::Read(photographer->LastPath());
+    adScreen.GetGameObject().SetActive(false);
+    photographer->OnScreenShotTapped();
+    const auto without = engine::PngFile::Read(photographer->LastPath());
+    adScreen.GetGameObject().SetActive(true);
+    ASSERT_TRUE(withBanner && without);
+    EXPECT_EQ(Differing(*withBanner, *without), 0) << "the photo holds none of the banner";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ double UiView::Now() const {
 
 void UiView::SetFade(float alpha) const {
     if (!fade) return;
-    if (auto* group = GetComponent<CanvasGroup>()) group->alpha = alpha;
+    if (auto* group = GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
 }
 
 void UiView::StopTransition() {

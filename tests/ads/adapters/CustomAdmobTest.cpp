@@ -379,3 +379,41 @@ TEST_F(CustomAdmobTest, AThrowingCloseActionStillReportsReloadsAndTheNextInterst
 
 }  // namespace
 }  // namespace vestique_test
+
+namespace vestique_test {
+namespace {
+
+// A person at the window: full-screen ads stay up until closed, so a second show meets the first.
+TEST(CustomAdmobOneScreenTest, AShowWhileAnotherFullScreenAdIsUpFailsAndRunsItsCloseActionOnce) {
+    AdmobBed bed;
+    bed.Sdk().SetPlayerCloses(true);
+    NqToolKit::CustomAdmob& admob = bed.Start();
+    std::vector<bool> rewarded;
+    admob.ShowRewardVideo([&rewarded](bool earned) { rewarded.push_back(earned); });
+    bed.Step(2);
+    ASSERT_NE(bed.Sdk().OnScreen(), nullptr);
+    bed.ClearEvents();
+
+    int interstitialClosed = 0;
+    int appOpenClosed = 0;
+    admob.ShowInterstitial([&interstitialClosed] { ++interstitialClosed; });
+    admob.ShowAppOpenAd([&appOpenClosed] { ++appOpenClosed; });
+    bed.Step(3);
+    EXPECT_EQ(interstitialClosed, 1) << "the caller goes on as after any failed show";
+    EXPECT_EQ(appOpenClosed, 1);
+    EXPECT_EQ(bed.Count("Inter:show_failed"), 1);
+    EXPECT_EQ(bed.Count("AppOpen:show_failed"), 1);
+    EXPECT_EQ(bed.Count("Inter:open") + bed.Count("AppOpen:open"), 0);
+    ASSERT_NE(bed.Sdk().OnScreen(), nullptr);
+    EXPECT_EQ(bed.Sdk().OnScreen()->GetKind(), platform::FullScreenAd::Kind::Rewarded) << "the video stays up alone";
+
+    bed.Sdk().OnScreen()->UserEarnsReward();
+    bed.Sdk().OnScreen()->UserCloses();
+    bed.Step(3);
+    EXPECT_EQ(rewarded, std::vector<bool>{true});
+    EXPECT_EQ(interstitialClosed, 1);
+    EXPECT_EQ(appOpenClosed, 1);
+}
+
+}  // namespace
+}  // namespace vestique_test

@@ -37,6 +37,8 @@ HeadlessGame::HeadlessGame(const Options& options) {
     engine_ = std::make_unique<engine::Engine>();
     renderer_ = std::make_unique<engine::Renderer>(*engine_);
     renderer_->AddPass(std::make_unique<engine::UiRenderPass>(*engine_));
+    renderer_->AddOverlayPass(
+        std::make_unique<engine::UiRenderPass>(*engine_, engine::UiRenderPass::Layer::PlatformOverlay));
     engine_->SetDrawEveryFrame(false);
     // The simulated network, online: the probe page answers, as a working connection would.
     engine::WebRequest::Use(nullptr);

@@ -160,7 +160,8 @@ void RoutePlayer::AnswerAdScreen() {
 void RoutePlayer::NoteSeen(const TapTarget& target, const std::string& asked) {
     engine_.RequestDraw();
     engine_.StepHeadless();
-    const engine::Texture2D frame = renderer_->CaptureFrame();
+    // As the window shows it: the networks' screens lie over the game's frame.
+    const engine::Texture2D frame = renderer_->CaptureShown();
     SeenTap seen{asked, target.at, {}};
     const int y = static_cast<int>(target.at.y);
     for (int x = static_cast<int>(target.at.x) - kSeenHalfWidth; x <= static_cast<int>(target.at.x) + kSeenHalfWidth; ++x) {

@@ -68,7 +68,7 @@ protected:
         engine::SdlSurface frame(engine::Screen::Width(), engine::Screen::Height());
         engine::SdlRenderContext context(*frame.Get());
         context.Clear({0.3f, 0.5f, 0.4f, 1.0f});
-        engine::UiRenderPass(engine).Render(context);
+        engine::UiRenderPass(engine, engine::UiRenderPass::Layer::PlatformOverlay).Render(context);
         engine::Texture2D picture(frame.Width(), frame.Height());
         picture.CopyFrom(frame, {0, 0, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())}, 0, 0);
         const auto folder = std::filesystem::path(VESTIQUE_BINARY_DIR) / "artifacts";
