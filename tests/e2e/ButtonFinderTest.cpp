@@ -89,6 +89,9 @@ TEST_F(ButtonFinderTest, WhatAPlayerCannotTapIsNotFound) {
     for (const char* name : {"Hidden", "Locked", "OffScreen", "Covered", "InGroup"}) EXPECT_FALSE(finder.Find(name)) << name;
     EXPECT_EQ(finder.Describe(), "nothing");
     group.SetActive(true);
+    // The finder looks once a frame: the group shows on the next.
+    EXPECT_FALSE(finder.Find("InGroup"));
+    engine.StepHeadless();
     EXPECT_TRUE(finder.Find("InGroup"));
 }
 

@@ -33,16 +33,16 @@ HeadlessGame::HeadlessGame(const Options& options) {
     // The pictures the route takes stay with its save: the screenshots' cache and the gallery.
     engine::AppFolders::SetTemporaryCachePath(saveFolder / "cache");
     auto gallery = std::make_unique<platform::SimulatedGallerySaver>();
-    gallery->SetPicturesFolder(saveFolder / "Pictures");
+    if (!options.desktopPictures) gallery->SetPicturesFolder(saveFolder / "Pictures");
     platform::GallerySaver::Use(std::move(gallery));
 
     engine_ = std::make_unique<engine::Engine>();
     renderer_ = std::make_unique<engine::Renderer>(*engine_);
     renderer_->AddPass(std::make_unique<engine::UiRenderPass>(*engine_));
     engine_->SetDrawEveryFrame(false);
-    // The probe page answers, as a working connection would.
+    // The probe page answers, as a working connection would; offline, no host resolves.
     auto web = std::make_unique<engine::ScriptedWebClient>();
-    web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
+    if (!options.offline) web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
     engine::WebRequest::Use(std::move(web));
     NqToolKit::AdNetworkAdapters::Install();
     renderer_->AddPass(std::make_unique<engine::ImmediateGuiPass>(*engine_));
