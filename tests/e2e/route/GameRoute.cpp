@@ -209,18 +209,22 @@ Route GameRoute::Makeover(const Options& options) {
     };
 }
 
+RouteStep GameRoute::NoErrorLogged() {
+    // A save or a photo that failed says so in the log, whatever the screens showed.
+    return {"the game logged no error", [](RoutePlayer& player) {
+                if (player.ErrorsLogged() == 0) return true;
+                player.SetProblem(std::to_string(player.ErrorsLogged()) + " error(s) logged, the last: " +
+                                  engine::Log::LastError());
+                return false;
+            }};
+}
+
 Route GameRoute::Whole(const Options& options) {
     Route route = ToHome(options);
     for (Route leg : {Battles(options), Makeover(options)}) {
         for (RouteStep& step : leg) route.push_back(std::move(step));
     }
-    // A save or a photo that failed says so in the log, whatever the screens showed.
-    route.push_back({"the game logged no error", [](RoutePlayer& player) {
-                         if (player.ErrorsLogged() == 0) return true;
-                         player.SetProblem(std::to_string(player.ErrorsLogged()) +
-                                           " error(s) logged, the last: " + engine::Log::LastError());
-                         return false;
-                     }});
+    route.push_back(NoErrorLogged());
     return route;
 }
 
