@@ -119,6 +119,10 @@ int main() {
     PrintFrames("logic step, home (Main)", player.TimesPerScene().at("Main"));
     PrintFrames("logic step, battle (Gameplay)", player.TimesPerScene().at("Gameplay"));
     PrintFrames("logic step, makeover (SelfCare)", player.TimesPerScene().at("SelfCare"));
+    for (const auto& [scene, times] : player.TimesPerScene()) {
+        std::printf("longest frame, %-20s %9.1f ms (loads included, %ld frames)\n", (scene + ":").c_str(),
+                    times.longest * 1e3, times.frames);
+    }
 
     // Whole battles from the home's play button back home, the route player looking and tapping.
     route::BattleLeg leg;

@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/app/AudioManager.h"
+#include "foundation/app/ISceneChanger.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/DebugExtensions.h"
@@ -371,6 +372,9 @@ void GamePlayManager::SetupPlayerLose() { Rival().PlayAnimation(AnimationType::D
 void GamePlayManager::MakePerfect() {}
 
 void GamePlayManager::LoadMain(const std::string& position) {
+    // A second press of a home button while home loads shows and loads nothing more.
+    if (ISceneChanger::LeavePending()) return;
+    ISceneChanger::MarkLeaving();
     BattleServices::ShowLoadingOverlay();
     BattleServices::ShowInterstitial(position, [] {
         DelayCall::Call(Timetable::Exit, [] { BattleServices::LoadScene(BattleServices::MainScene); });

@@ -41,7 +41,23 @@ void Log::Write(LogLevel level, std::string_view text) {
         const std::string shown = self.colours_ ? TerminalText::Coloured(text) : TerminalText::Plain(text);
         std::fprintf(stderr, "%s%s\n", kPrefix[static_cast<int>(level)], shown.c_str());
     }
+    if (level == LogLevel::Error) {
+        ++self.errors_;
+        self.lastError_ = text;
+    }
     self.Keep(level, text);
+}
+
+std::size_t Log::ErrorsWritten() {
+    Log& self = Self();
+    std::lock_guard lock(self.mutex_);
+    return self.errors_;
+}
+
+std::string Log::LastError() {
+    Log& self = Self();
+    std::lock_guard lock(self.mutex_);
+    return self.lastError_;
 }
 
 void Log::Keep(LogLevel level, std::string_view text) {

@@ -32,6 +32,10 @@ public:
     static int Count(LogLevel level, std::string_view fragment);
     static bool Contains(std::string_view fragment);
 
+    // Error lines written since the start, and the last of them (watchers that run every frame).
+    static std::size_t ErrorsWritten();
+    static std::string LastError();
+
     static void SetEchoToStderr(bool echo);
     // Lines below the level are not echoed (they are still captured).
     static void SetEchoLevel(LogLevel minimum);
@@ -53,6 +57,8 @@ private:
     std::vector<LogEntry> ring_;
     std::size_t oldest_ = 0;  // where the ring starts once full
     std::size_t limit_ = 0;
+    std::size_t errors_ = 0;
+    std::string lastError_;
     LogLevel echoLevel_ = LogLevel::Info;
     bool echo_ = true;
     bool colours_ = false;

@@ -17,3 +17,16 @@ void ISceneChanger::Load(const std::string& newScene) {
     engine::Log::Warning("No scene changer: loading '" + newScene + "' without recording it");
     engine::Engine::Current().Scenes().LoadScene(newScene);
 }
+
+namespace {
+int ActiveHandle() { return engine::Engine::Current().Scenes().GetActiveScene().handle; }
+}  // namespace
+
+bool ISceneChanger::LeavePending() {
+    const ISceneChanger* changer = Find();
+    return changer && changer->leavingFrom_ == ActiveHandle();
+}
+
+void ISceneChanger::MarkLeaving() {
+    if (ISceneChanger* changer = Find()) changer->leavingFrom_ = ActiveHandle();
+}

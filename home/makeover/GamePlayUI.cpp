@@ -57,6 +57,9 @@ void GamePlayUI::OpenGift() {
 }
 
 void GamePlayUI::LoadHomeScene() {
+    // A second press while home loads would close the visit twice and load home again.
+    if (ISceneChanger::LeavePending()) return;
+    ISceneChanger::MarkLeaving();
     GameCalls::LevelEndWin();
     GameCalls::Click();
     GameCalls::Interstitial("inter_selfcare_home", [] {

@@ -141,6 +141,8 @@ void MainManager::PrepareSeriesPicker() {
 void MainManager::ComingSoon() { GameCalls::Toast(ComingSoonToast); }
 
 void MainManager::OnSelfCareClick() {
+    // A second press while the makeover loads would count a second visit and load it again.
+    if (ISceneChanger::LeavePending()) return;
     GameCalls::Event("home_makeover");
     const int visit = engine::Saturating::Add(PlayerPrefsData::SelfCare_DayNo(), 1);
     PlayerPrefsData::SetSelfCare_DayNo(visit);
@@ -153,6 +155,7 @@ void MainManager::OnSelfCareClick() {
     LoadingScreen* overlay = Overlay();
     if (overlay) overlay->Show(false);
     engine::WeakRef<LoadingScreen> held(overlay);
+    ISceneChanger::MarkLeaving();
     InvokeLater(MakeoverLoadDelay, [] { ISceneChanger::Load(MakeoverScene); });
     // The home is gone by then and the overlay lives on, so its hide is a delayed call of the run.
     DelayCall::Call(MakeoverOverlaySeconds, [held] {

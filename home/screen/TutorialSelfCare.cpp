@@ -15,7 +15,9 @@ void TutorialSelfCare::ParentAtZero(engine::Transform& item, engine::Transform& 
 }
 
 void TutorialSelfCare::ShowTutorial(engine::RectTransform* target) {
-    StartRoutine(YieldShowTutorial(target, hand, true));
+    // A new target takes over from one the spotlight is still on its way to.
+    if (showing_) StopRoutine(*showing_);
+    showing_ = StartRoutine(YieldShowTutorial(target, hand, true));
     if (target && hand) PlaceAt(*hand, *target);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "home/screen/Spotlight.h"
 
 namespace SelfCare {
@@ -31,6 +33,8 @@ protected:
 private:
     engine::Transform* Overlay() const;
     static void ParentAtZero(engine::Transform& item, engine::Transform& anchor);
+
+    std::optional<int> showing_;  // the spotlight routine of the last target
 };
 
 }  // namespace SelfCare

@@ -94,10 +94,23 @@ engine::RectTransform* Upgrader::RectOf(const engine::WeakRef<engine::Button>& b
 // video button the overlay only dims and the rest of the home stays usable.
 void Upgrader::SpotlightTrack(SelfCare::TutorialSelfCare& spotlight, std::int64_t price,
                               const engine::WeakRef<engine::Button>& coinButton,
-                              const engine::WeakRef<engine::Button>& videoButton) const {
+                              const engine::WeakRef<engine::Button>& videoButton) {
     const bool coins = ResourcesManager::CanPay(price);
     spotlight.ShowTutorial(RectOf(coins ? coinButton : videoButton));
     spotlight.SetBlocking(coins);
+    _faceSpotlightOnCoins.reset();
+    if (coinButton == skinCareBtn) _faceSpotlightOnCoins = coins;
+}
+
+// The body step's hook moves the spotlight to the face before the body is paid for: when that payment
+// leaves too few coins for the face, the coin button it went to is hidden, and the spotlight would
+// block the home around a button nobody can see. It follows the track to its video button instead.
+void Upgrader::FollowFaceTrack() {
+    if (!_faceSpotlightOnCoins || *_faceSpotlightOnCoins == ResourcesManager::CanPay(FacePrice())) return;
+    if (!TutorialDue() || PlayerPrefsData::TutorialSkinCareFinished()) return;
+    if (SelfCare::TutorialSelfCare* spotlight = tutorialSelfCare.Get()) {
+        SpotlightTrack(*spotlight, FacePrice(), skinCareBtn, skinCareAdsBtn);
+    }
 }
 
 void Upgrader::Start() {
@@ -159,6 +172,7 @@ void Upgrader::SkinCareTutorialHook() {
 }
 
 void Upgrader::ToMakeoverStep() {
+    _faceSpotlightOnCoins.reset();
     PlayerPrefsData::SetUnlockedSelfCare(false);
     GameCalls::Event("tutorial_progress", "tutorial_step", 4);
     GameCalls::Event("tutorial_complete");
@@ -231,6 +245,7 @@ void Upgrader::UpdateStatusButton() {
               PlayerPrefsData::HeartPercentAdditionalLevel());
     ShowTrack(skinCarePrice, skinCarePercent, skinCareLevel, skinCareBtn, skinCareAdsBtn, _skinCareData,
               PlayerPrefsData::ExpPercentAdditionalLevel());
+    FollowFaceTrack();
 }
 
 }  // namespace HomeScreen

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -75,12 +76,15 @@ private:
     static engine::RectTransform* RectOf(const engine::WeakRef<engine::Button>& button);
     void SpotlightTrack(SelfCare::TutorialSelfCare& spotlight, std::int64_t price,
                         const engine::WeakRef<engine::Button>& coinButton,
-                        const engine::WeakRef<engine::Button>& videoButton) const;
+                        const engine::WeakRef<engine::Button>& videoButton);
+    void FollowFaceTrack();
 
     SelfCareData _upgradeBodyData;
     SelfCareData _skinCareData;
     std::vector<std::string> _bodyTexts;
     std::vector<std::string> _faceTexts;
+    // Which button of the face track the face step's spotlight is on, while it is shown.
+    std::optional<bool> _faceSpotlightOnCoins;
 };
 
 }  // namespace HomeScreen

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/ui/SceneUi.h"
 #include "tests/e2e/route/ButtonFinder.h"
+#include "tests/e2e/route/GameRoute.h"
 #include "tests/e2e/route/RoutePlayer.h"
 #include "tests/e2e/route/RouteStep.h"
 
@@ -89,6 +91,9 @@ TEST_F(ButtonFinderTest, WhatAPlayerCannotTapIsNotFound) {
     for (const char* name : {"Hidden", "Locked", "OffScreen", "Covered", "InGroup"}) EXPECT_FALSE(finder.Find(name)) << name;
     EXPECT_EQ(finder.Describe(), "nothing");
     group.SetActive(true);
+    // The finder looks once a frame: the group shows on the next.
+    EXPECT_FALSE(finder.Find("InGroup"));
+    engine.StepHeadless();
     EXPECT_TRUE(finder.Find("InGroup"));
 }
 
@@ -120,6 +125,21 @@ TEST_F(ButtonFinderTest, ARouteStopsAtTheStepItCannotTakeAndSaysWhatWasThere) {
         << out.str();
     EXPECT_NE(out.str().find("within 0.5 s; tappable: PLAY"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("route complete"), std::string::npos);
+}
+
+// A step that seemed to go well but logged an error (a save that failed) fails the route at its end.
+TEST_F(ButtonFinderTest, AnErrorLoggedOnTheWayFailsTheRouteAtItsEnd) {
+    AddButton("SaveButton", "Save", {0, 0}).AddListener([] { engine::Log::Error("[PlayerPrefs] Could not save"); });
+    std::ostringstream out;
+    route::RoutePlayer player(engine, out);
+    const route::Route route{
+        {"tap Save", [](route::RoutePlayer& p) { return p.Tap("Save", 1); }},
+        route::GameRoute::NoErrorLogged(),
+    };
+    EXPECT_EQ(route::PlayRoute(player, route), 2);
+    EXPECT_NE(out.str().find("(the game logged no error): 1 error(s) logged, the last: [PlayerPrefs] Could not save"),
+              std::string::npos)
+        << out.str();
 }
 
 }  // namespace

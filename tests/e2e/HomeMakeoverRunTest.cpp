@@ -11,6 +11,7 @@
 #include "ads/adapters/AdNetworkAdapters.h"
 #include "ads/front/Advertisements.h"
 #include "app/scenes/GameScenes.h"
+#include "battle/progression/GameCalls.h"
 #include "engine/core/Engine.h"
 #include "engine/device/AppFolders.h"
 #include "engine/log/Log.h"
@@ -154,6 +155,53 @@ TEST_F(HomeMakeoverRunTest, FreshSaveLandsOnTheHomeAndThePkTutorialLeadsIntoTheB
     EXPECT_TRUE(Sent("loading_start"));
     ASSERT_TRUE(StepUntil([this] { return Active() == "Gameplay"; }, 4));
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Exception"), 0);
+}
+
+// Offline, once each network's video is watched, none comes again. The body paid with coins leaves
+// too few for the face, whose button then offers a video that is not ready: the spotlight over it
+// lets the rest of the home be used, and the face step comes back on the next visit home.
+TEST_F(HomeMakeoverRunTest, OfflineWithNoVideoLeftTheMakeoverTutorialNeverLocksTheHome) {
+    engine::WebRequest::Use(std::make_unique<engine::ScriptedWebClient>());  // no host resolves
+    // The simulated networks, for this test only: without them every video pays at once.
+    struct Networks {
+        Networks() { NqToolKit::AdNetworkAdapters::Install(); }
+        ~Networks() { Advertisements::SetAdapterFactory(nullptr); }
+    } networks;
+    PlayerPrefsData::SetPK_DayNo(3);
+    PlayerPrefsData::SetTutorialBattleFinished(true);
+    ResourcesManager::SetCoin(190);
+    Boot();
+    const auto idle = [] { return false; };
+    // Each network's video, watched as it comes, until none comes within a while.
+    const auto ready = [] { return Advertisements::Instance().IsRewardVideoAvailable(); };
+    for (int watched = 0; watched < 10 && StepUntil(ready, 10); ++watched) {
+        bool paid = false;
+        GameCalls::Rewarded("video_drain", [&paid] { paid = true; });
+        ASSERT_TRUE(StepUntil([&paid] { return paid; }, 60));
+        // The ad closes a while after it pays.
+        StepUntil(idle, 20);
+    }
+    ASSERT_FALSE(Advertisements::Instance().IsRewardVideoAvailable());
+    StepUntil(idle, 0.8f);
+    Tap("UpgradeBodyButton");
+    EXPECT_TRUE(PlayerPrefsData::TutorialBodyFinished());
+    EXPECT_EQ(ResourcesManager::Coin(), 78);
+    StepUntil(idle, 1.0f);
+    EXPECT_FALSE(CanTap("SkinCareButton"));
+    Tap("SkinCareAdsButton");
+    StepUntil(idle, 1.0f);
+    EXPECT_FALSE(PlayerPrefsData::TutorialSkinCareFinished());
+    // The way on: the battle and the makeover take taps under the dimmed overlay.
+    EXPECT_TRUE(CanTap("PLAY")) << route::ButtonFinder(engine).Describe();
+    Tap("Makeover");
+    ASSERT_TRUE(StepUntil([this] { return Active() == "SelfCare"; }, 3));
+    StepUntil(idle, 2.0f);
+    Tap("Home");
+    ASSERT_TRUE(StepUntil([this] { return Active() == "Main"; }, 5));
+    StepUntil(idle, 2.0f);
+    EXPECT_EQ(Param("tutorial_progress", "tutorial_step"), 2);
+    EXPECT_TRUE(CanTap("SkinCareAdsButton"));
+    EXPECT_TRUE(CanTap("PLAY"));
 }
 
 TEST_F(HomeMakeoverRunTest, TwoWinsOpenTheMakeoverWhereAnItemIsBoughtPosedPhotographedAndSaved) {

@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 const fs::path kRoutePlayer = VESTIQUE_BINARY_DIR "/route_player";
 // Pictures of the route are kept with the build, for a person to look at.
 const fs::path kArtifacts = VESTIQUE_BINARY_DIR "/artifacts";
+// Game minutes per explorer run: enough to reach every scene, short enough for CI.
+constexpr int kExploreMinutes = 5;
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file);
@@ -56,17 +58,41 @@ struct RouteRun {
     std::string log;      // the game's log
 };
 
-// One route from a fresh save folder.
-RouteRun PlayRoute(const fs::path& home, const fs::path& pictures) {
-    const std::string command = kRoutePlayer.string() + " --save " +
-                                (home / "save").string() + (pictures.empty() ? "" : " --pictures " + pictures.string()) +
-                                " > " + (home / "out.txt").string() + " 2> " + (home / "log.txt").string();
+// One run of the route player from a fresh save folder, its gallery in HOME/Pictures as the
+// desktop's would be.
+RouteRun RunRoutePlayer(const fs::path& home, const std::string& options) {
+    const std::string command = "XDG_PICTURES_DIR=" + (home / "Pictures").string() + " " + kRoutePlayer.string() +
+                                " --save " + (home / "save").string() + " " + options + " > " +
+                                (home / "out.txt").string() + " 2> " + (home / "log.txt").string();
     RouteRun run;
     const int status = std::system(command.c_str());
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.printed = ReadAll(home / "out.txt");
     run.log = ReadAll(home / "log.txt");
     return run;
+}
+
+RouteRun PlayRoute(const fs::path& home, const fs::path& pictures, const std::string& options = "") {
+    return RunRoutePlayer(home, (pictures.empty() ? "" : "--pictures " + pictures.string() + " ") + options);
+}
+
+int StoredInt(const fs::path& save, const char* key) {
+    const engine::SqlitePrefsStore store(save);
+    const auto value = store.Get(key);
+    return value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : -1;
+}
+
+long PhotosIn(const fs::path& album) {
+    if (!fs::is_directory(album)) return 0;
+    return std::distance(fs::directory_iterator(album), fs::directory_iterator());
+}
+
+// The makeover tutorial's four steps, each stored as done.
+void ExpectMakeoverTutorialDone(const fs::path& save) {
+    for (const char* key : {"TutorialBodyFinished_key", "TutorialSkinCareFinished_key",
+                            "TutorialClickSkinCareFinished_key", "TutorialSelfCareFinished"}) {
+        EXPECT_EQ(StoredInt(save, key), 1) << key;
+    }
 }
 
 std::vector<platform::EventRecord> Analytics(const fs::path& save) {
@@ -165,11 +191,43 @@ TEST_F(RoutePlayerTest, ANewPlayerTakesTheWholeRoute) {
                                 "firebase_analytics tutorial_complete", "firebase_analytics home_makeover",
                                 "firebase_analytics makeover_photo_save"}));
 
-    // The saved photo, in the gallery's album.
-    const fs::path album = save / "Pictures" / "Vestique";
-    ASSERT_TRUE(fs::is_directory(album));
-    const auto photos = std::distance(fs::directory_iterator(album), fs::directory_iterator());
-    EXPECT_EQ(photos, 1);
+    ExpectMakeoverTutorialDone(save);
+    // The saved photo, in the desktop's album; "No, thanks" tapped once per won battle.
+    EXPECT_EQ(PhotosIn(home / "Pictures" / "Vestique"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("tap No, thanks"); }),
+              wins)
+        << run.printed;
+}
+
+// Offline the probe fails and the networks keep only the videos they hold: the route still ends,
+// with the tutorial done and the photo saved.
+TEST_F(RoutePlayerTest, OfflineTheWholeRouteStillEnds) {
+    const RouteRun run = PlayRoute(home.Path(), {}, "--offline");
+    ASSERT_EQ(run.code, 0) << run.printed << "\n--- log ---\n" << Tail(run.log);
+    EXPECT_EQ(Lines(run.printed).back().rfind("route complete: ", 0), 0u) << run.printed;
+    ExpectMakeoverTutorialDone(home / "save");
+    EXPECT_EQ(PhotosIn(home / "Pictures" / "Vestique"), 1);
+}
+
+// A photo that cannot be saved is a step not taken: the gallery's folder is a file.
+TEST_F(RoutePlayerTest, APhotoNotSavedFailsTheRoute) {
+    std::ofstream(home / "Pictures") << "not a folder";
+    const RouteRun run = PlayRoute(home.Path(), {});
+    EXPECT_EQ(run.code, 1) << run.printed;
+    EXPECT_NE(run.printed.find("(save the photo to the gallery): no photo was saved in "), std::string::npos)
+        << run.printed;
+}
+
+// The explorer, a few seeds online and offline, for a short span of game time.
+TEST_F(RoutePlayerTest, TheExplorerFindsNothingBroken) {
+    for (const std::string options : {"--seed 1", "--seed 2 --offline", "--seed 3", "--seed 4 --offline"}) {
+        SCOPED_TRACE(options);
+        TempFolder folder;
+        const RouteRun run = RunRoutePlayer(folder.Path(), "--explore " + std::to_string(kExploreMinutes) + " " + options);
+        EXPECT_EQ(run.code, 0) << run.printed << "\n--- log ---\n" << Tail(run.log);
+        EXPECT_NE(run.printed.find("explore held for "), std::string::npos) << run.printed;
+    }
 }
 
 // The same seed, the same route: the same taps, screens and events, run after run, whether frames

@@ -20,6 +20,19 @@ TEST(LogTest, KeepsRichTextVerbatimAndCountsByLevel) {
     EXPECT_TRUE(Log::Captured().empty());
 }
 
+// Watchers read the tally whatever the capture keeps, even none.
+TEST(LogTest, TalliesErrorsAndKeepsTheLastWithoutACapture) {
+    Log::SetEchoToStderr(false);
+    Log::SetCaptureLimit(0);
+    const std::size_t before = Log::ErrorsWritten();
+    Log::Warning("not an error");
+    Log::Error("first");
+    Log::Error("second");
+    EXPECT_EQ(Log::ErrorsWritten(), before + 2);
+    EXPECT_EQ(Log::LastError(), "second");
+    Log::SetCaptureLimit(Log::kTestCaptureLimit);
+}
+
 }  // namespace engine
 
 namespace engine {

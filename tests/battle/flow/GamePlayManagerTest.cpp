@@ -303,6 +303,15 @@ TEST_F(GamePlayManagerTest, GoingHomeShowsTheOverlayAndLoadsMainAfterTheIntersti
     EXPECT_EQ(rig.sceneChanger->loads, std::vector<std::string>{"Main"});
 }
 
+TEST_F(GamePlayManagerTest, ASecondHomePressWhileHomeLoadsShowsAndLoadsNothingMore) {
+    rig.Load();
+    rig.battle->LoadMain("inter_pk_lose_home");
+    rig.battle->LoadMain("inter_pk_lose_home");
+    EXPECT_EQ(rig.ads.placements, std::vector<std::string>{"inter_pk_lose_home"});
+    rig.Step(1.0f);
+    EXPECT_EQ(rig.sceneChanger->loads, std::vector<std::string>{"Main"});
+}
+
 TEST_F(GamePlayManagerTest, AReplayKeepsTheOpponentAfterItsInterstitialAndANewBattleDrawsANewOneAtOnce) {
     rig.Load();
     const auto starts = rig.Events("loading_start").size();

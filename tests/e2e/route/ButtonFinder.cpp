@@ -59,45 +59,51 @@ void ButtonFinder::RefreshCanvases() const {
     for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInDrawOrder(engine_)) canvas->Refresh();
 }
 
-std::vector<TapTarget> ButtonFinder::Candidates(const std::function<bool(const TapTarget&)>& named) const {
+std::vector<TapTarget> ButtonFinder::Look() const {
     RefreshCanvases();
     std::vector<TapTarget> found;
     for (engine::Selectable* selectable : engine_.FindAll<engine::Selectable>()) {
         if (!selectable->IsInteractable()) continue;
-        const engine::GameObject& object = selectable->GetGameObject();
-        TapTarget target{selectable, object.Name(), CaptionOf(object), {}};
-        // Looking costs raycasts: only for what is wanted.
-        if (named && !named(target)) continue;
         const auto point = VisiblePoint(*selectable);
         if (!point) continue;
-        target.at = *point;
-        found.push_back(std::move(target));
+        const engine::GameObject& object = selectable->GetGameObject();
+        found.push_back({selectable, object.Name(), CaptionOf(object), *point});
     }
     return found;
 }
 
-std::vector<TapTarget> ButtonFinder::Tappable() const { return Candidates({}); }
+const std::vector<TapTarget>& ButtonFinder::Seen() const {
+    const long frame = static_cast<long>(engine_.GetClock().frameCount);
+    if (frame != seenFrame_) {
+        seen_ = Look();
+        seenFrame_ = frame;
+    }
+    return seen_;
+}
+
+std::vector<TapTarget> ButtonFinder::Tappable() const { return Seen(); }
 
 std::optional<TapTarget> ButtonFinder::FindIf(const std::function<bool(const TapTarget&)>& wanted) const {
-    for (const TapTarget& target : Tappable()) {
+    for (const TapTarget& target : Seen()) {
         if (wanted(target)) return target;
     }
     return std::nullopt;
 }
 
 std::optional<TapTarget> ButtonFinder::Find(const std::string& what) const {
-    const std::vector<TapTarget> named =
-        Candidates([&what](const TapTarget& target) { return target.caption == what || target.name == what; });
-    for (const TapTarget& target : named) {
+    const std::vector<TapTarget>& seen = Seen();
+    for (const TapTarget& target : seen) {
         if (target.caption == what) return target;
     }
-    if (named.empty()) return std::nullopt;
-    return named.front();
+    for (const TapTarget& target : seen) {
+        if (target.name == what) return target;
+    }
+    return std::nullopt;
 }
 
 std::string ButtonFinder::Describe() const {
     std::string list;
-    for (const TapTarget& target : Tappable()) list += (list.empty() ? "" : ", ") + target.Shown();
+    for (const TapTarget& target : Seen()) list += (list.empty() ? "" : ", ") + target.Shown();
     return list.empty() ? "nothing" : list;
 }
 

@@ -16,7 +16,8 @@ namespace route {
 
 // Finds what a player could tap, the way a player sees it: a selectable that is active,
 // interactable, on the screen, and drawn on top at some point of its rectangle (a hand or a
-// popup lying over part of it leaves the rest tappable; one covered whole is not found).
+// popup lying over part of it leaves the rest tappable; one covered whole is not found). The screen is
+// looked at once per frame: what changes within a frame shows on the next.
 class ButtonFinder {
 public:
     explicit ButtonFinder(const engine::Engine& engine) : engine_(engine) {}
@@ -31,10 +32,12 @@ public:
 
 private:
     void RefreshCanvases() const;
-    // The tappable ones among those `named` accepts (all without it); `at` is unset when it asks.
-    std::vector<TapTarget> Candidates(const std::function<bool(const TapTarget&)>& named) const;
+    const std::vector<TapTarget>& Seen() const;
+    std::vector<TapTarget> Look() const;
     std::optional<engine::Vector2> VisiblePoint(engine::Selectable& selectable) const;
     const engine::Engine& engine_;
+    mutable std::vector<TapTarget> seen_;
+    mutable long seenFrame_ = -1;
 };
 
 }  // namespace route

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "engine/log/Log.h"
+#include "foundation/app/ScreenshotController.h"
+#include "foundation/save/PlayerPrefsData.h"
+#include "platform/gallery/GallerySaver.h"
 #include "tests/e2e/route/BattleLeg.h"
 #include "tests/e2e/route/RoutePlayer.h"
 
@@ -17,12 +22,13 @@ constexpr float kBootSeconds = 5.0f;
 constexpr float kLoadingSeconds = 20.0f;
 // The home lifts its loading overlay 1.2 s after it starts, the makeover after 1 s.
 constexpr float kSettleSeconds = 1.5f;
+// A spotlight waits 0.5 s, lets its hand ride 0.2 s and grows in 0.1 s.
+constexpr float kSpotlightSeconds = 1.0f;
+// A rewarded video plays out before it pays.
+constexpr float kVideoSeconds = 60.0f;
 // The photo's flash fades in 1 s before the picture is captured.
 constexpr float kFlashSeconds = 1.5f;
 constexpr const char* kMakeoverEntry = "Makeover";
-// Two wins start the makeover's first-run tutorial on the home: its spotlights go to the body
-// upgrade, then the face upgrade, then the makeover entry.
-constexpr int kMostSpotlights = 4;
 constexpr int kCoinPackVideos = 3;
 
 RouteStep Reach(const std::string& scene, float seconds) {
@@ -31,6 +37,40 @@ RouteStep Reach(const std::string& scene, float seconds) {
 
 RouteStep Tap(const std::string& what) {
     return {"tap " + what, [what](RoutePlayer& player) { return player.Tap(what); }};
+}
+
+// A makeover-tutorial step on an upgrade track: once the spotlight has settled on the button the
+// track shows (the coin button, or the video button when the coins fall short), that one is tapped
+// and the step is stored as done (after the video, for a video).
+RouteStep TutorialTrack(const std::string& track, const std::string& prefix, std::function<bool()> done) {
+    const std::string coin = prefix + "Button";
+    const std::string video = prefix + "AdsButton";
+    return {"the makeover tutorial's " + track + " step", [=](RoutePlayer& player) {
+                if (done()) return true;
+                const auto shown = [&] { return player.Tappable(coin) || player.Tappable(video); };
+                if (!player.StepUntil(shown, RoutePlayer::kTapWaitSeconds)) {
+                    player.SetProblem("no " + track + " button to tap; tappable: " + player.Finder().Describe());
+                    return false;
+                }
+                player.Wait(kSpotlightSeconds);
+                if (!player.Tap(player.Tappable(coin) ? coin : video)) return false;
+                if (player.StepUntil(done, kVideoSeconds)) return true;
+                player.SetProblem("the " + track + " step was not stored as done; tappable: " + player.Finder().Describe());
+                return false;
+            }};
+}
+
+// Where the game's gallery keeps the makeover's photos.
+std::filesystem::path GalleryAlbum() {
+    const auto* gallery = dynamic_cast<const platform::SimulatedGallerySaver*>(&platform::GallerySaver::Current());
+    return gallery ? gallery->PicturesFolder() / ScreenshotController::Album : std::filesystem::path();
+}
+
+long FilesIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    long count = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    return count;
 }
 
 RouteStep Settle(float seconds) {
@@ -104,15 +144,18 @@ Route GameRoute::Battles(const Options& options) {
 Route GameRoute::Makeover(const Options& options) {
     auto priced = std::make_shared<TapTarget>();
     return {
-        // The makeover's first-run spotlights, when they are due: tap what each one leaves to tap.
-        {"the makeover tutorial",
+        // The makeover's first-run spotlights: the body track, the face track, then the makeover entry.
+        TutorialTrack("body", "UpgradeBody", [] { return PlayerPrefsData::TutorialBodyFinished(); }),
+        TutorialTrack("face", "SkinCare", [] { return PlayerPrefsData::TutorialSkinCareFinished(); }),
+        {"the makeover tutorial is done",
          [](RoutePlayer& player) {
-             for (int spotlight = 0; spotlight < kMostSpotlights && InMakeoverTutorial(player); ++spotlight) {
-                 if (!player.Tap(player.Finder().Tappable().front().Shown())) return false;
-                 player.Wait(kSettleSeconds);
+             if (PlayerPrefsData::TutorialClickSelfCareFinished() && PlayerPrefsData::TutorialSelfCareFinished()) {
+                 return true;
              }
-             return true;
+             player.SetProblem("the makeover tutorial's last step is not stored");
+             return false;
          }},
+        Settle(kSettleSeconds),
         Tap(kMakeoverEntry),
         Reach("SelfCare", kLoadingSeconds),
         Settle(kSettleSeconds),
@@ -149,8 +192,16 @@ Route GameRoute::Makeover(const Options& options) {
         Tap("Try"),
         Tap("Photo"),
         Settle(kFlashSeconds),
-        Tap("Save"),
-        Settle(kSettleSeconds),
+        {"save the photo to the gallery",
+         [](RoutePlayer& player) {
+             const std::filesystem::path album = GalleryAlbum();
+             const long before = FilesIn(album);
+             if (!player.Tap("Save")) return false;
+             player.Wait(kSettleSeconds);
+             if (FilesIn(album) == before + 1) return true;
+             player.SetProblem("no photo was saved in " + album.string());
+             return false;
+         }},
         Tap("X"),
         Tap("Home"),
         Reach("Main", kLoadingSeconds),
@@ -158,11 +209,22 @@ Route GameRoute::Makeover(const Options& options) {
     };
 }
 
+RouteStep GameRoute::NoErrorLogged() {
+    // A save or a photo that failed says so in the log, whatever the screens showed.
+    return {"the game logged no error", [](RoutePlayer& player) {
+                if (player.ErrorsLogged() == 0) return true;
+                player.SetProblem(std::to_string(player.ErrorsLogged()) + " error(s) logged, the last: " +
+                                  engine::Log::LastError());
+                return false;
+            }};
+}
+
 Route GameRoute::Whole(const Options& options) {
     Route route = ToHome(options);
     for (Route leg : {Battles(options), Makeover(options)}) {
         for (RouteStep& step : leg) route.push_back(std::move(step));
     }
+    route.push_back(NoErrorLogged());
     return route;
 }
 

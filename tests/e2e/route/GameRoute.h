@@ -24,6 +24,8 @@ public:
     static Route ToHome(const Options& options);
     static Route Battles(const Options& options);
     static Route Makeover(const Options& options);
+    // Fails when the game logged an error since the player started (the route's last step).
+    static RouteStep NoErrorLogged();
 
 private:
     static RouteStep Picture(const Options& options, const std::string& name);

@@ -31,7 +31,7 @@ HeadlessGame::HeadlessGame(const Options& options) {
     // The pictures the route takes stay with its save: the screenshots' cache and the gallery.
     engine::AppFolders::SetTemporaryCachePath(saveFolder / "cache");
     auto gallery = std::make_unique<platform::SimulatedGallerySaver>();
-    gallery->SetPicturesFolder(saveFolder / "Pictures");
+    if (!options.desktopPictures) gallery->SetPicturesFolder(saveFolder / "Pictures");
     platform::GallerySaver::Use(std::move(gallery));
 
     engine_ = std::make_unique<engine::Engine>();
@@ -40,9 +40,11 @@ HeadlessGame::HeadlessGame(const Options& options) {
     renderer_->AddOverlayPass(
         std::make_unique<engine::UiRenderPass>(*engine_, engine::UiRenderPass::Layer::PlatformOverlay));
     engine_->SetDrawEveryFrame(false);
-    // The simulated network, online: the probe page answers, as a working connection would.
+    // The simulated network: online, the probe page answers as a working connection would; offline,
+    // no host resolves.
     engine::WebRequest::Use(nullptr);
-    engine::WebRequest::UseNetwork(engine::WebNetwork::SimulatedOnline);
+    engine::WebRequest::UseNetwork(options.offline ? engine::WebNetwork::SimulatedOffline
+                                                   : engine::WebNetwork::SimulatedOnline);
     NqToolKit::AdNetworkAdapters::Install();
     renderer_->AddPass(std::make_unique<engine::ImmediateGuiPass>(*engine_));
     if (options.adsOnScreen) platform::SimulatedAdScreen::Install(*engine_);

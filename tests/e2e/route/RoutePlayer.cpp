@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Renderer.h"
@@ -22,12 +23,6 @@ constexpr const char* kAdScreenCanvas = "SimulatedAdScreen";
 constexpr float kAnswerEverySeconds = 0.5f;
 
 int Frames(float seconds) { return static_cast<int>(std::ceil(seconds / engine::Engine::kDefaultDelta)); }
-
-std::string Point(const engine::Vector2& at) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f,%.0f", at.x, at.y);
-    return text;
-}
 
 std::string Seconds(float seconds) {
     char text[32];
@@ -46,13 +41,19 @@ void AddShowing(const engine::Engine& engine, std::set<std::string>& names) {
 }  // namespace
 
 RoutePlayer::RoutePlayer(engine::Engine& engine, std::ostream& out, engine::Renderer* renderer)
-    : engine_(engine), out_(out), renderer_(renderer), finder_(engine) {
+    : engine_(engine), out_(out), renderer_(renderer), finder_(engine), errorsBefore_(engine::Log::ErrorsWritten()) {
     sceneListener_ = engine_.Scenes().sceneLoaded.Add([this](const engine::Scene& scene) {
         Reach("scene " + scene.name);
     });
 }
 
 RoutePlayer::~RoutePlayer() { engine_.Scenes().sceneLoaded.Remove(sceneListener_); }
+
+std::string RoutePlayer::PointText(const engine::Vector2& at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f,%.0f", at.x, at.y);
+    return text;
+}
 
 void RoutePlayer::Print(const std::string& line) { out_ << line << '\n' << std::flush; }
 
@@ -72,19 +73,21 @@ void RoutePlayer::WatchScreens() {
 }
 
 void RoutePlayer::Step() {
-    FrameTimes& times = times_[ActiveScene()];
     // A headless frame, timed without its wait for work off the frame (the photo's encoding), which a
     // window's frame never waits for.
     engine_.Outside()->WaitIdle();
     const auto start = std::chrono::steady_clock::now();
     engine_.Step();
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A frame that loads a scene counts with the scene it loaded.
+    FrameTimes& times = times_[ActiveScene()];
     ++times.frames;
     times.seconds += spent;
     times.longest = std::max(times.longest, spent);
     times.each.push_back(static_cast<float>(spent));
     WatchScreens();
     if (answerAdScreens_) AnswerAdScreen();
+    if (onStep_) onStep_();
 }
 
 bool RoutePlayer::StepUntil(const std::function<bool()>& done, float seconds) {
@@ -98,6 +101,8 @@ bool RoutePlayer::StepUntil(const std::function<bool()>& done, float seconds) {
 void RoutePlayer::Wait(float seconds) {
     for (int frame = Frames(seconds); frame > 0; --frame) Step();
 }
+
+std::size_t RoutePlayer::ErrorsLogged() const { return engine::Log::ErrorsWritten() - errorsBefore_; }
 
 std::string RoutePlayer::ActiveScene() const { return engine_.Scenes().GetActiveScene().name; }
 
@@ -132,9 +137,18 @@ bool RoutePlayer::TapIf(const std::string& description, const std::function<bool
     return true;
 }
 
+bool RoutePlayer::JustTapped(const TapTarget& target) {
+    if (!lastTapped_) return false;
+    if (!finder_.FindIf([this](const TapTarget& t) { return t.selectable == lastTapped_; })) {
+        lastTapped_ = nullptr;
+        return false;
+    }
+    return target.selectable == lastTapped_ && engine_.GetClock().frameCount - lastTapFrame_ < Frames(kRetapSeconds);
+}
+
 std::optional<std::string> RoutePlayer::TapAnyOf(const std::vector<std::string>& wanted) {
     for (const std::string& what : wanted) {
-        if (const auto target = finder_.Find(what)) {
+        if (const auto target = finder_.Find(what); target && !JustTapped(*target)) {
             TapAt(*target, what);
             return what;
         }
@@ -175,8 +189,10 @@ void RoutePlayer::TapAt(const TapTarget& target, const std::string& asked) {
     std::string line = "tap " + target.Shown();
     if (target.Shown() != target.name) line += " (" + target.name + ")";
     if (asked != target.Shown() && asked != target.name) line += " as " + asked;
-    Print(line + " at " + Point(target.at) + " on " + ActiveScene());
+    Print(line + " at " + PointText(target.at) + " on " + ActiveScene());
     if (engine::EventSystem* events = engine::EventSystem::Current(engine_)) events->Tap(target.at.x, target.at.y);
+    lastTapped_ = target.selectable;
+    lastTapFrame_ = engine_.GetClock().frameCount;
     Step();
 }
 

@@ -26,7 +26,7 @@ namespace route {
 class RoutePlayer {
 public:
     // The engine's own frames, per scene: how many and the wall time they took (the player's
-    // looking and tapping left out).
+    // looking and tapping left out). A frame that loads a scene counts with that scene.
     struct FrameTimes {
         long frames = 0;
         double seconds = 0;
@@ -35,6 +35,7 @@ public:
     };
 
     static constexpr float kTapWaitSeconds = 30.0f;
+    static constexpr float kRetapSeconds = 3.0f;
 
     // Without a renderer there are no pictures.
     RoutePlayer(engine::Engine& engine, std::ostream& out, engine::Renderer* renderer = nullptr);
@@ -53,13 +54,17 @@ public:
     bool TapIf(const std::string& description, const std::function<bool(const TapTarget&)>& wanted,
                float seconds = kTapWaitSeconds);
     // Taps the first of these (captions, else names) that is tappable now, without waiting; returns
-    // which, or none.
+    // which, or none. The one tapped last is passed over while it stays on the screen, for up to
+    // kRetapSeconds (a button going away takes its screen's closing animation).
     std::optional<std::string> TapAnyOf(const std::vector<std::string>& wanted);
     // Draws the next frame and writes it as a PNG.
     bool Shoot(const std::filesystem::path& file);
 
     bool Tappable(const std::string& what) const { return finder_.Find(what).has_value(); }
     std::string ActiveScene() const;
+    engine::Engine& Engine() const { return engine_; }
+    // Taps the target where it was found; `asked` names it in the output when it differs.
+    void TapAt(const TapTarget& target, const std::string& asked);
     const ButtonFinder& Finder() const { return finder_; }
     // "scene <name>" and "screen <name>" in the order they came.
     const std::vector<std::string>& Reached() const { return reached_; }
@@ -67,6 +72,8 @@ public:
     const std::string& Problem() const { return problem_; }
     void SetProblem(std::string problem) { problem_ = std::move(problem); }
     void Print(const std::string& line);
+    // A screen point as the player's lines write it ("x,y" in whole pixels).
+    static std::string PointText(const engine::Vector2& at);
 
     // Whether the simulated networks' own screens (a full-screen ad, the consent form) are on the
     // screen and waiting for the player; when asked to, the player closes each ad once it can and
@@ -83,11 +90,15 @@ public:
     // Draws a frame before each tap to note what was seen (needs the renderer).
     void RecordTaps(bool record) { recordTaps_ = record; }
     const std::vector<SeenTap>& Seen() const { return seen_; }
+    // Called after every frame the player steps (a watcher's checks).
+    void OnStep(std::function<void()> hook) { onStep_ = std::move(hook); }
+    // Error lines the game logged since the player started.
+    std::size_t ErrorsLogged() const;
     const std::map<std::string, FrameTimes>& TimesPerScene() const { return times_; }
 
 private:
-    void TapAt(const TapTarget& target, const std::string& asked);
     void AnswerAdScreen();
+    bool JustTapped(const TapTarget& target);
     void NoteSeen(const TapTarget& target, const std::string& asked);
     void WatchScreens();
     void Reach(const std::string& line);
@@ -105,6 +116,10 @@ private:
     long nextAnswerFrame_ = 0;
     bool recordTaps_ = false;
     std::vector<SeenTap> seen_;
+    const engine::Selectable* lastTapped_ = nullptr;
+    long lastTapFrame_ = 0;
+    std::size_t errorsBefore_ = 0;
+    std::function<void()> onStep_;
 };
 
 }  // namespace route

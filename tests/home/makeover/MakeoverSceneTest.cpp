@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/ui/Canvas.h"
@@ -407,6 +408,22 @@ TEST_F(MakeoverSceneTest, HomeButtonClosesTheVisitAsAWinAndGoesHome) {
     EXPECT_EQ(Active(), "Main");
     engine.StepSeconds(1.6f);
     EXPECT_FALSE(AssetsManager::Instance().loadingScreen->GetGameObject().ActiveSelf());
+}
+
+// Pressed again while home loads: nothing more is closed, shown or loaded.
+TEST_F(MakeoverSceneTest, ASecondHomePressWhileHomeLoadsDoesNothing) {
+    EnterMakeover();
+    int loads = 0;
+    const int listener = engine.Scenes().sceneLoaded.Add([&loads](const engine::Scene&) { ++loads; });
+    Click("HomeButton");
+    Click("HomeButton");
+    EXPECT_EQ(Count("level_end"), 1);
+    EXPECT_EQ(std::count(bridge.calls.begin(), bridge.calls.end(), "ShowInterstitial inter_selfcare_home"), 1);
+    engine.StepSeconds(0.6f);
+    EXPECT_EQ(Active(), "Main");
+    engine.StepSeconds(2.0f);
+    EXPECT_EQ(loads, 1);
+    engine.Scenes().sceneLoaded.Remove(listener);
 }
 
 TEST_F(MakeoverSceneTest, ResetRestoresTheDefaultOutfitOnlyAtFirst) {

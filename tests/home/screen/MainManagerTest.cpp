@@ -161,6 +161,24 @@ TEST_F(MainManagerTest, MakeoverGateOpensFromTheThirdDay) {
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
 }
 
+// Pressed again while the makeover loads: no second visit counted, no second load.
+TEST_F(MainManagerTest, ASecondMakeoverPressWhileItLoadsDoesNothing) {
+    PlayerPrefsData::SetTutorialBattleFinished(true);
+    PlayerPrefsData::SetPK_DayNo(3);
+    EnterHome();
+    int loads = 0;
+    const int listener = engine.Scenes().sceneLoaded.Add([&loads](const engine::Scene&) { ++loads; });
+    Button("SelfCareButton").Click();
+    engine.StepSeconds(0.2f);
+    Button("SelfCareButton").Click();
+    EXPECT_EQ(PlayerPrefsData::SelfCare_DayNo(), 1);
+    EXPECT_EQ(Count("home_makeover"), 1);
+    engine.StepSeconds(2.0f);
+    EXPECT_EQ(Active(), "SelfCare");
+    EXPECT_EQ(loads, 1);
+    engine.Scenes().sceneLoaded.Remove(listener);
+}
+
 TEST_F(MainManagerTest, HomeMusicGoesOnAfterTheMakeoverAndRestartsAfterABattle) {
     PlayerPrefsData::SetTutorialBattleFinished(true);
     EnterHome();

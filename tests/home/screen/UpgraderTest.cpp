@@ -164,6 +164,28 @@ TEST_F(UpgraderTest, ShortOfCoinsTheTutorialSpotlightsTheVideoButtonItShows) {
     EXPECT_EQ(Last("tutorial_progress")["tutorial_step"], 2);
 }
 
+// The body's hook aims the face step before the body is paid for; when that payment leaves too few
+// coins for the face, the spotlight follows to the face's video button and stops blocking the home.
+TEST_F(UpgraderTest, ABodyPaymentThatLeavesTooFewCoinsForTheFaceMovesItsSpotlightToTheVideo) {
+    // The shipped curves at level 1: the body costs 112, the face 168.
+    ResourcesManager::SetCoin(112 + 168 - 1);
+    Enter(3);
+    ASSERT_EQ(Panel().BodyPrice(), 112);
+    ASSERT_EQ(Panel().FacePrice(), 168);
+    engine.StepSeconds(0.8f);
+    Find<engine::Button>("UpgradeBodyButton").Click();
+    EXPECT_LT(ResourcesManager::Coin(), Panel().FacePrice());
+    engine.StepSeconds(0.8f);
+    auto& mask = dynamic_cast<engine::RectTransform&>(
+        Find<engine::CutoutMask>("TutorialSelfCare/UnmaskedPanel/Unmask").GetTransform());
+    auto& faceVideo = dynamic_cast<engine::RectTransform&>(Object("SkinCareAdsButton")->GetTransform());
+    EXPECT_TRUE(faceVideo.GetGameObject().ActiveSelf());
+    EXPECT_NEAR(mask.Position().x, faceVideo.Position().x, 0.5f);
+    EXPECT_NEAR(mask.Position().y, faceVideo.Position().y, 0.5f);
+    EXPECT_FALSE(Find<engine::CutoutOverlay>("TutorialSelfCare/UnmaskedPanel").raycastTarget);
+    EXPECT_EQ(SpotlightHandParent(), &Object("TutorialSelfCare/UnmaskedPanel")->GetTransform());
+}
+
 TEST_F(UpgraderTest, InfoPopupShowsBothBonusesAndClosesThroughItsInterstitial) {
     PlayerPrefsData::SetHeartPercentAdditionalLevel(3);
     Enter();
