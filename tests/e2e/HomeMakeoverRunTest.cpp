@@ -339,11 +339,16 @@ TEST_F(HomeMakeoverRunTest, APhotoTakenWithTheBannerShowingHoldsNoBannerPixels) 
     const auto photographers = engine.FindAll<ScreenshotController>();
     ASSERT_FALSE(photographers.empty());
     ScreenshotController* photographer = photographers.front();
-    photographer->OnScreenShotTapped();
-    const auto withBanner = engine::PngFile::Read(photographer->LastPath());
+    // Each photo is written on a later frame, once its picture is encoded off the frame.
+    const auto photograph = [&] {
+        const int written = photographer->PhotosWritten();
+        photographer->OnScreenShotTapped();
+        for (int frame = 0; frame < 10 && photographer->PhotosWritten() == written; ++frame) engine.StepHeadless();
+        return engine::PngFile::Read(photographer->LastPath());
+    };
+    const auto withBanner = photograph();
     adScreen.GetGameObject().SetActive(false);
-    photographer->OnScreenShotTapped();
-    const auto without = engine::PngFile::Read(photographer->LastPath());
+    const auto without = photograph();
     adScreen.GetGameObject().SetActive(true);
     ASSERT_TRUE(withBanner && without);
     EXPECT_EQ(Differing(*withBanner, *without), 0) << "the photo holds none of the banner";
