@@ -194,17 +194,22 @@ void Engine::StartIfReady(Component& c) {
 }
 
 void Engine::RunUpdates(bool late) {
-    const std::size_t count = order_.size();
+    auto& stepping = stepping_[late ? 1 : 0];
+    const auto keepsDefault = [late](const Component* c) { return late ? c->keepsDefaultLateUpdate_ : c->keepsDefaultUpdate_; };
+    bool learned = false;
+    const std::size_t count = stepping.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (late ? c->keepsDefaultLateUpdate_ : c->keepsDefaultUpdate_) continue;
+        Component* c = stepping[i];
         if (c->destroyed_ || !c->started_ || !c->IsActiveAndEnabled()) continue;
         if (late) {
             Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
         } else {
             Guard(*c, "Update", [c] { c->Update(); });
         }
+        learned = learned || keepsDefault(c);
     }
+    // Ones found to keep the default step leave the list, which stays in creation order.
+    if (learned) std::erase_if(stepping, keepsDefault);
 }
 
 void Engine::ScheduleCall(Component& owner, float seconds, std::function<void()> call) {
@@ -265,6 +270,7 @@ GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* pare
 void Engine::OnComponentAdded(Component& component) {
     order_.push_back(&component);
     unstarted_.push_back(&component);
+    for (auto& stepping : stepping_) stepping.push_back(&component);
     MarkChanged();
     if (buildDepth_ == 0 && component.owner_->ActiveInHierarchy()) Create(component);
 }
@@ -420,8 +426,10 @@ void Engine::FlushDestroys() {
 void Engine::Bury() {
     // Once per frame, and only after something went.
     if (buryComponents_) {
-        std::erase_if(order_, [](const Component* c) { return c->destroyed_; });
-        std::erase_if(unstarted_, [](const Component* c) { return c->destroyed_; });
+        const auto gone = [](const Component* c) { return c->destroyed_; };
+        std::erase_if(order_, gone);
+        std::erase_if(unstarted_, gone);
+        for (auto& stepping : stepping_) std::erase_if(stepping, gone);
     }
     if (buryObjects_) {
         std::erase_if(objects_, [](const auto& slot) { return !slot; });

@@ -181,7 +181,9 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;
-    std::vector<Component*> unstarted_;  // in creation order
+    // In creation order: the ones not started yet, and the ones that may have a step and a late step.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> stepping_[2];
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<WeakRef<GameObject>> pendingDestroys_;

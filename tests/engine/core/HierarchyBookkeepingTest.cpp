@@ -27,6 +27,25 @@ private:
     std::vector<std::string>* trace_;
 };
 
+// Steps only (0), late steps only (1), or both (2), each traced with its name.
+class Stepper : public Component {
+public:
+    Stepper(std::vector<std::string>& trace, int kind) : trace_(&trace), kind_(kind) {}
+    void Start() override { trace_->push_back(GetGameObject().Name() + ".start"); }
+    void Update() override {
+        if (kind_ == 1) return Component::Update();
+        trace_->push_back(GetGameObject().Name() + ".update");
+    }
+    void LateUpdate() override {
+        if (kind_ == 0) return Component::LateUpdate();
+        trace_->push_back(GetGameObject().Name() + ".late");
+    }
+
+private:
+    std::vector<std::string>* trace_;
+    int kind_;
+};
+
 // The answer by walking the parents, as it is defined.
 bool WalkedActive(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
@@ -134,6 +153,32 @@ TEST(HierarchyBookkeepingTest, DestroyingAParentTakesItsChildrenInSiblingOrderEa
     // Each child's hook runs while it is still attached, after the siblings before it went.
     EXPECT_EQ(trace, (std::vector<std::string>{"z of 3", "x of 2", "y of 1", "parent"}));
     EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST(HierarchyBookkeepingTest, StepsAndStartsKeepCreationOrderWhileComponentsWithoutStepsAreLeftOut) {
+    Engine engine;
+    std::vector<std::string> trace;
+    GameObject& hidden = engine.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Stepper>(trace, 2);
+    engine.CreateObject("both").AddComponent<Stepper>(trace, 2);
+    engine.CreateObject("idle").AddComponent<Idle>();
+    auto& lateOnly = engine.CreateObject("lateOnly").AddComponent<Stepper>(trace, 1);
+    engine.CreateObject("stepOnly").AddComponent<Stepper>(trace, 0);
+    engine.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"both.start", "lateOnly.start", "stepOnly.start", "both.update",
+                                               "stepOnly.update", "both.late", "lateOnly.late"}));
+    // Off and on again, and one made later, each steps in creation order; the hidden one starts first.
+    lateOnly.SetEnabled(false);
+    engine.Step();
+    lateOnly.SetEnabled(true);
+    engine.CreateObject("new").AddComponent<Stepper>(trace, 2);
+    hidden.SetActive(true);
+    trace.clear();
+    engine.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"hidden.start", "new.start", "hidden.update", "both.update",
+                                               "stepOnly.update", "new.update", "hidden.late", "both.late",
+                                               "lateOnly.late", "new.late"}));
 }
 
 TEST(HierarchyBookkeepingTest, ManyCallsOfOneOwnerDueInOneFrameRunInSchedulingOrder) {
