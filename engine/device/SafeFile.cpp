@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -97,6 +98,26 @@ SafeFile::~SafeFile() { Close(); }
 
 SafeFile::SafeFile(SafeFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), problem_(std::move(other.problem_)) {}
+
+std::optional<std::string> SafeFile::Replace(const std::filesystem::path& path, const void* bytes,
+                                             std::size_t size) {
+    std::error_code statusError;
+    const auto status = std::filesystem::symlink_status(path, statusError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "not a regular file";
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    // A new file of our own beside it, whatever was planted at that name.
+    SafeFile out = CreateNew(partial);
+    if (!out.IsOpen() || !out.Write(bytes, size) || !out.Finish()) {
+        if (!out.Path().empty()) ::unlink(out.Path().c_str());
+        return out.Problem();
+    }
+    std::error_code error;
+    std::filesystem::rename(out.Path(), path, error);
+    if (!error) return std::nullopt;
+    ::unlink(out.Path().c_str());
+    return error.message();
+}
 
 SafeFile& SafeFile::operator=(SafeFile&& other) noexcept {
     if (this != &other) {

@@ -29,6 +29,10 @@ public:
     static std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& from,
                                                                 const std::filesystem::path& to,
                                                                 std::string& problem);
+    // Writes `bytes` whole to a new file beside `path` and renames it over `path`; a link, pipe or
+    // device at the name is left as it is. Why it failed, or none.
+    static std::optional<std::string> Replace(const std::filesystem::path& path, const void* bytes,
+                                              std::size_t size);
 
     SafeFile() = default;
     ~SafeFile();

@@ -1,7 +1,6 @@
 #include "engine/render/PngFile.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,28 +58,9 @@ std::optional<Texture2D> PngFile::Decode(const std::vector<std::uint8_t>& bytes)
 }
 
 bool PngFile::WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::filesystem::path target(path);
     // The picture replaces only a regular file: a link, device node or pipe at the name stays as it is.
-    std::error_code statusError;
-    const auto status = std::filesystem::symlink_status(target, statusError);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        Log::Error("Could not write the picture " + path + ": not a regular file");
-        return false;
-    }
-    std::filesystem::path partial = target;
-    partial += ".partial";
-    // A new file of our own beside it, whatever was planted at that name.
-    SafeFile out = SafeFile::CreateNew(partial);
-    if (!out.IsOpen() || !out.Write(bytes.data(), bytes.size()) || !out.Finish()) {
-        Log::Error("Could not write the picture " + path + ": " + out.Problem());
-        if (!out.Path().empty()) ::unlink(out.Path().c_str());
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(out.Path(), target, error);
-    if (error) {
-        Log::Error("Could not write the picture " + path + ": " + error.message());
-        ::unlink(out.Path().c_str());
+    if (const auto problem = SafeFile::Replace(path, bytes.data(), bytes.size())) {
+        Log::Error("Could not write the picture " + path + ": " + *problem);
         return false;
     }
     return true;

@@ -10,7 +10,10 @@ struct HomeLook {
     using Box = Widgets::Box;
 
     static constexpr int HomeCanvasOrder = 0;
+    // The makeover spotlight points at home buttons only, so any popup opened over the home covers it.
+    static constexpr int MakeoverTutorialCanvasOrder = 5;
     static constexpr int PopupCanvasOrder = 10;
+    // The PK spotlight's second step lies on the series picker, so it draws above the popups.
     static constexpr int TutorialCanvasOrder = 20;
 
     static constexpr engine::Color Background{0.98f, 0.86f, 0.91f};

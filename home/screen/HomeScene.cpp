@@ -53,6 +53,8 @@ engine::Transform& HomeDoll(engine::Transform& screen) {
 void HomeScene::Build(engine::Engine& engine) {
     // Canvases, back to front.
     engine::GameObject& homeCanvas = SceneUi::Canvas(engine, "HomeCanvas", HomeLook::HomeCanvasOrder);
+    engine::GameObject& makeoverTutorialCanvas =
+        SceneUi::Canvas(engine, "MakeoverTutorialCanvas", HomeLook::MakeoverTutorialCanvasOrder);
     engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", HomeLook::PopupCanvasOrder);
     engine::GameObject& tutorialCanvas = SceneUi::Canvas(engine, "TutorialCanvas", HomeLook::TutorialCanvasOrder);
 
@@ -68,7 +70,7 @@ void HomeScene::Build(engine::Engine& engine) {
     PopupProfile& profile = PopupProfile::Build(popupCanvas.GetTransform());
 
     // Spotlights, switched off.
-    const TutorialLayout spotlights = TutorialLayout::Build(tutorialCanvas.GetTransform());
+    const TutorialLayout spotlights = TutorialLayout::Build(tutorialCanvas.GetTransform(), makeoverTutorialCanvas.GetTransform());
 
     // The controllers.
     seriesPicker.tutorial = static_cast<engine::Component*>(spotlights.tutorial);

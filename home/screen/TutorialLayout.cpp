@@ -50,16 +50,16 @@ engine::Transform& Bubble(const char* name, const char* text, engine::Transform&
 
 }  // namespace
 
-TutorialLayout TutorialLayout::Build(engine::Transform& canvas) {
+TutorialLayout TutorialLayout::Build(engine::Transform& pkCanvas, engine::Transform& makeoverCanvas) {
     TutorialLayout layout;
-    auto& pk = Overlay<HomeScreen::Tutorial>("Tutorial", canvas);
-    pk.battleBtnHand = &Hand("BattleBtnHand", canvas);
-    pk.playBtnHand = &Hand("PlayBtnHand", canvas);
+    auto& pk = Overlay<HomeScreen::Tutorial>("Tutorial", pkCanvas);
+    pk.battleBtnHand = &Hand("BattleBtnHand", pkCanvas);
+    pk.playBtnHand = &Hand("PlayBtnHand", pkCanvas);
     layout.tutorial = &pk;
-    auto& makeover = Overlay<SelfCare::TutorialSelfCare>("TutorialSelfCare", canvas);
-    makeover.hand = &Hand("Hand", canvas);
-    makeover.chatBody = &Bubble("ChatBody", "Make your body shine!", canvas);
-    makeover.chatSkinCare = &Bubble("ChatSkinCare", "Now care for your face!", canvas);
+    auto& makeover = Overlay<SelfCare::TutorialSelfCare>("TutorialSelfCare", makeoverCanvas);
+    makeover.hand = &Hand("Hand", makeoverCanvas);
+    makeover.chatBody = &Bubble("ChatBody", "Make your body shine!", makeoverCanvas);
+    makeover.chatSkinCare = &Bubble("ChatSkinCare", "Now care for your face!", makeoverCanvas);
     layout.tutorialSelfCare = &makeover;
     return layout;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/device/SafeFile.h"
 #include "engine/json/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -176,9 +177,12 @@ void SimulatedRemoteConfig::SaveActiveCache() const {
     if (!saveFolder_) return;
     std::error_code error;
     std::filesystem::create_directories(*saveFolder_, error);
-    std::ofstream out(*saveFolder_ / ACTIVE_FILE, std::ios::trunc);
-    out << nlohmann::json(active_).dump(2) << '\n';
-    if (!out) engine::Log::Error(std::string(kTag) + "Cannot keep the activated values in " + saveFolder_->string());
+    // Never opened in place: a pipe at the name would hold the frame until someone reads it.
+    const std::string text = nlohmann::json(active_).dump(2) + '\n';
+    if (const auto problem = engine::SafeFile::Replace(*saveFolder_ / ACTIVE_FILE, text.data(), text.size())) {
+        engine::Log::Error(std::string(kTag) + "Cannot keep the activated values in " + saveFolder_->string() +
+                           ": " + *problem);
+    }
 }
 
 }  // namespace platform

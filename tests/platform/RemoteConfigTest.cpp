@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -222,6 +226,46 @@ TEST_F(RemoteConfigTest, DeeplyNestedValuesAreRefusedNotPrinted) {
     nextRun.SetSaveFolder(folder_ / "save");
     EXPECT_EQ(nextRun.GetValue("interval_between_interstitial").Source(), ValueSource::StaticValue);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "nested deeper than"), 2);
+}
+
+// The cache of activated values is never opened in place: a pipe planted at its name would hold
+// the activation until someone read it, and a link would carry the values to another file. Either
+// is left as it is, the values stay active for this run and the fault is logged.
+TEST_F(RemoteConfigTest, ACacheNameThatIsNotAFileIsLeftAlone) {
+    const std::filesystem::path cache = folder_ / "save" / SimulatedRemoteConfig::ACTIVE_FILE;
+    const std::filesystem::path elsewhere = folder_ / "elsewhere.json";
+    struct Case {
+        const char* what;
+        bool pipe;
+    };
+    for (const Case c : {Case{"pipe", true}, Case{"link", false}}) {
+        SCOPED_TRACE(c.what);
+        engine::Log::ClearCaptured();
+        std::filesystem::remove(cache);
+        std::ofstream(elsewhere) << "kept";
+        if (c.pipe) {
+            ASSERT_EQ(mkfifo(cache.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink(elsewhere, cache);
+        }
+        // A reader on the pipe, so that a plain open for writing would go through instead of hanging.
+        const int reader = c.pipe ? ::open(cache.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        Serve("data", R"({"interval_between_interstitial": 45})");
+        Fetch();
+        EXPECT_EQ(Activate(), true);
+        EXPECT_EQ(RemoteConfig::Current().GetValue("interval_between_interstitial").LongValue(), 45);
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Cannot keep the activated values"), 1);
+        if (c.pipe) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "the values were written into the pipe";
+            ::close(reader);
+            EXPECT_EQ(std::filesystem::symlink_status(cache).type(), std::filesystem::file_type::fifo);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_symlink(cache));
+            std::ifstream in(elsewhere);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+        }
+    }
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include "home/screen/Upgrader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/ui/CutoutMask.h"
 #include "engine/ui/CutoutOverlay.h"
+#include "engine/ui/UiRenderPass.h"
 #include "foundation/core/EffectTMPUI.h"
 #include "foundation/save/PlayerPrefsData.h"
 #include "foundation/save/ResourcesManager.h"
 #include "home/screen/MainManager.h"
 #include "home/screen/TutorialSelfCare.h"
 #include "tests/home/HomeBed.h"
+#include "tests/support/RecordingRenderContext.h"
 
 namespace {
 
@@ -184,6 +187,32 @@ TEST_F(UpgraderTest, ABodyPaymentThatLeavesTooFewCoinsForTheFaceMovesItsSpotligh
     EXPECT_NEAR(mask.Position().y, faceVideo.Position().y, 0.5f);
     EXPECT_FALSE(Find<engine::CutoutOverlay>("TutorialSelfCare/UnmaskedPanel").raycastTarget);
     EXPECT_EQ(SpotlightHandParent(), &Object("TutorialSelfCare/UnmaskedPanel")->GetTransform());
+}
+
+// Short of coins the makeover spotlight only dims, so the home's popups can be opened under it: each
+// must then be drawn over the spotlight's overlay, bubble and hand, not beneath them.
+TEST_F(UpgraderTest, PopupsOpenedDuringTheMakeoverTutorialAreDrawnOverIt) {
+    struct Case {
+        const char* button;
+        const char* popupTitle;
+    };
+    for (const Case c : {Case{"CompetitionButton", "PK Series"}, Case{"ProfileButton", "Profile"},
+                         Case{"InfoButton", "Your bonuses"}}) {
+        SCOPED_TRACE(c.button);
+        ResourcesManager::SetCoin(100);
+        Enter(3);
+        engine.StepSeconds(0.8f);
+        Find<engine::Button>(c.button).Click();
+        engine.StepSeconds(1.0f);
+        engine::RecordingRenderContext target{1080, 1920};
+        engine::UiRenderPass(engine).Render(target);
+        const std::vector<std::string> names = target.DrawnNames();
+        const auto bubble = std::find(names.begin(), names.end(), "Make your body shine!");
+        const auto title = std::find(names.begin(), names.end(), c.popupTitle);
+        ASSERT_NE(bubble, names.end());
+        ASSERT_NE(title, names.end());
+        EXPECT_LT(bubble - names.begin(), title - names.begin()) << "the tutorial's bubble is drawn over the popup";
+    }
 }
 
 TEST_F(UpgraderTest, InfoPopupShowsBothBonusesAndClosesThroughItsInterstitial) {
