@@ -80,7 +80,7 @@ struct GameplayLook {
 
     // Score popup: whose marks, over one card per judge.
     static constexpr engine::Vector2 ScoreWhoseAt{0, 555};
-    static constexpr engine::Vector2 ScoreWhoseSize{440, 70};
+    static constexpr engine::Vector2 ScoreWhoseSize{760, 70};
     static constexpr engine::Vector2 ScoreCard{220, 220};
     static constexpr float ScoreCardStep = 260;
     static constexpr float ScoreCardY = 410;

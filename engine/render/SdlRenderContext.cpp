@@ -77,6 +77,18 @@ int LongestWord(TTF_Font* font, const std::string& text) {
 
 // The words in lines of at most width pixels, or nothing when a word alone is wider or the lines are
 // higher than height.
+// The font's own wrapping adds a blank line after a line break when a wrap width is given, so text whose
+// lines all fit already is rendered on its line breaks alone.
+SDL_Surface* RenderWrapped(TTF_Font* font, const std::string& text, const SDL_Color& ink, int wrap) {
+    bool fits = true;
+    for (std::size_t start = 0; fits && start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        fits = TextWidth(font, text.substr(start, end - start)) <= wrap;
+        start = end + 1;
+    }
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, fits ? 0 : wrap);
+}
+
 std::string Lines(TTF_Font* font, const std::vector<std::string>& words, int width, int height) {
     std::string text, line;
     int count = 0;
@@ -358,7 +370,7 @@ void SdlRenderContext::DrawName(const std::string& pictureName, const Rect& area
             const std::string lines = Lines(font, words, width, height);
             if (lines.empty()) continue;
             TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-            rendered = AsArgb(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), color, std::max(1, width)));
+            rendered = AsArgb(RenderWrapped(font, lines, color, std::max(1, width)));
             break;
         }
         fonts_->Texts().Put(std::move(key), rendered);
@@ -384,7 +396,7 @@ SDL_Surface* SdlRenderContext::RenderedText(const std::string& plain, int fontSi
     }
     TTF_SetFontWrappedAlign(font, WrapAlign(align));
     rendered = AsArgb(oneLine ? TTF_RenderUTF8_Blended(font, plain.c_str(), ink)
-                              : TTF_RenderUTF8_Blended_Wrapped(font, plain.c_str(), ink, wrap));
+                              : RenderWrapped(font, plain, ink, wrap));
     fonts_->Texts().Put(std::move(key), rendered);
     return rendered;
 }

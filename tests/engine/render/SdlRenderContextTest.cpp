@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderContext.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,6 +112,27 @@ TEST_F(SdlRenderContextTest, TextIsDrawnWithoutItsTagsAndInsideTheClip) {
     context.PopClip();
     EXPECT_GT(CountNot(kBlack, 0, 0, 50, 20), 0);
     EXPECT_EQ(CountNot(kBlack, 0, 0, 100, 80) - CountNot(kBlack, 0, 0, 50, 20), 0);
+}
+
+// "sound\non" is two lines: the font's own wrapping once put a blank line between them.
+TEST_F(SdlRenderContextTest, ALineBreakStartsOneNewLineAndNoBlankOne) {
+    if (!std::filesystem::exists(FontCache::kDefaultFont)) GTEST_SKIP() << "no system font";
+    TTF_Font* font = fonts->Get(20);
+    ASSERT_NE(font, nullptr);
+    const int skip = TTF_FontLineSkip(font);
+    for (const char* text : {"sound\non", "Opponent\nAvatar"}) {
+        SCOPED_TRACE(text);
+        surface.Fill(kBlack);
+        context.DrawText(text, {0, 0, 100, 80}, Color::White(), 20);
+        int first = -1, last = -1;
+        for (int y = 0; y < 80; ++y) {
+            if (CountNot(kBlack, 0, y, 100, y + 1) == 0) continue;
+            if (first < 0) first = y;
+            last = y;
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_LT(last - first, 2 * skip) << "the two lines stand one line apart";
+    }
 }
 
 TEST_F(SdlRenderContextTest, MissingFontDrawsNoTextAndSaysSoOnce) {
