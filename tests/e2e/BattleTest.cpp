@@ -193,13 +193,7 @@ class BattleWithAdsOnScreenTest : public BattleTest {
 protected:
     void SetUp() override {
         FreshShippedGame();
-        engine::PlayerPrefs::SetInt(Advertisements::USER_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
-        engine::PlayerPrefs::SetInt(Advertisements::CCPA_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
-        auto web = std::make_unique<engine::ScriptedWebClient>();
-        web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
-        engine::WebRequest::Use(std::move(web));
-        NqToolKit::AdNetworkAdapters::Install();
-        adScreen = &platform::SimulatedAdScreen::Install(engine);
+        adScreen = &WithAdsOnScreen(engine);
         for (auto* button : adScreen->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
             if (button->GetGameObject().Name() == "Close") close = button;
         }

@@ -296,15 +296,8 @@ int Differing(const engine::Texture2D& a, const engine::Texture2D& b) {
 TEST_F(HomeMakeoverRunTest, APhotoTakenWithTheBannerShowingHoldsNoBannerPixels) {
     PlayerPrefsData::SetPK_DayNo(3);
     PlayerPrefsData::SetTutorialBattleFinished(true);
-    // A consent given in an earlier run: the ads start without asking.
-    engine::PlayerPrefs::SetInt(Advertisements::USER_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
-    engine::PlayerPrefs::SetInt(Advertisements::CCPA_CONSENT_KEY, static_cast<int>(UserConsent::Accept));
     // Online, as the ads load only then.
-    auto web = std::make_unique<engine::ScriptedWebClient>();
-    web->RespondText(NqToolKit::NqCommonConfig::DEFAULT_PROBE_ADDRESS, "<html></html>");
-    engine::WebRequest::Use(std::move(web));
-    NqToolKit::AdNetworkAdapters::Install();
-    platform::SimulatedAdScreen& adScreen = platform::SimulatedAdScreen::Install(engine);
+    platform::SimulatedAdScreen& adScreen = WithAdsOnScreen(engine);
     engine::Button* close = nullptr;
     engine::Button* consent = nullptr;
     for (auto* button : adScreen.GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
