@@ -64,6 +64,7 @@ bool GameWindow::Open(const std::string& title, int width, int height) {
     }
     if (SDL_RendererInfo info; renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         engine::Log::Info(std::string("The window presents through the '") + info.name + "' renderer");
+        keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     if (renderer_) {
         // The frame is opaque ARGB, laid out as XRGB: it is copied as it is, neither converted nor blended
@@ -229,6 +230,10 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.SendApplicationPause(false);
                 stale_ = true;  // resized, shown or uncovered
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                changed_.Forget();  // the texture's pixels are gone
+                stale_ = true;
+                break;
             default:
                 break;
         }
@@ -239,8 +244,11 @@ void GameWindow::PollEvents(engine::Engine& engine, engine::Input& input) {
 void GameWindow::Present(const engine::SdlSurface& frame, bool drawn) {
     if (!texture_ || !frame || frame.Width() != width_ || frame.Height() != height_) return;
     if (!drawn && !stale_) return;
-    stale_ = false;
-    if (drawn) SDL_UpdateTexture(texture_, nullptr, frame.Get()->pixels, frame.Get()->pitch);
+    // Only the rows that differ from the last frame go to the texture, and on to the window.
+    const engine::ChangedRows::Band band = drawn ? changed_.Take(frame) : engine::ChangedRows::Band{};
+    if (band.Empty() && !stale_) return;
+    const SDL_Rect rows{0, band.first, width_, band.Height()};
+    if (!band.Empty()) SDL_UpdateTexture(texture_, &rows, frame.Row(band.first), frame.Get()->pitch);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const engine::Letterbox box(static_cast<float>(outW), static_cast<float>(outH), static_cast<float>(width_),
@@ -248,11 +256,17 @@ void GameWindow::Present(const engine::SdlSurface& frame, bool drawn) {
     const engine::Rect& v = box.Viewport();
     const SDL_Rect target{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
                           static_cast<int>(v.height)};
-    // Only the letterbox bars need clearing.
-    if (target.x != 0 || target.y != 0 || target.w != outW || target.h != outH) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    const bool fills = target.x == 0 && target.y == 0 && target.w == outW && target.h == outH;
+    if (keepsPixels_ && fills && target.w == width_ && target.h == height_ && !stale_) {
+        SDL_RenderCopy(renderer_, texture_, &rows, &rows);
+    } else {
+        // Only the letterbox bars need clearing.
+        if (!fills) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    stale_ = false;
     SDL_RenderPresent(renderer_);
 }

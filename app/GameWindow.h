@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/device/Letterbox.h"
+#include "engine/render/ChangedRows.h"
 
 struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
@@ -60,4 +61,6 @@ private:
     bool videoStarted_ = false;
     bool pointerDown_ = false;
     bool stale_ = true;  // the window must be drawn again whatever the frame
+    bool keepsPixels_ = false;  // the renderer leaves the window's pixels as they are between presents
+    engine::ChangedRows changed_;
 };

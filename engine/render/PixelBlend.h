@@ -31,11 +31,16 @@ public:
     // Blends a run of pixels at once.
     void Row(std::uint32_t* pixels, int count) const {
         if (alpha_ == 0) return;
+        int i = 0;
         if (alpha_ == 255) {
-            for (int i = 0; i < count; ++i) pixels[i] = opaque_;
+#if defined(__SSE2__)
+            // The compiler leaves this plain loop a pixel at a time.
+            const __m128i four = _mm_set1_epi32(static_cast<int>(opaque_));
+            for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), four);
+#endif
+            for (; i < count; ++i) pixels[i] = opaque_;
             return;
         }
-        int i = 0;
 #if defined(__SSE2__)
         if (count >= 4) i = RowFours(pixels, count);
 #endif

@@ -75,20 +75,21 @@ std::vector<RenderPass*> Renderer::Ordered() const {
     return ordered;
 }
 
-void Renderer::Draw(RenderContext& context, Camera* camera) {
+void Renderer::Draw(SdlRenderContext& context, Camera* camera, const Color& background) {
     // A pass may render another camera inside this one.
     Camera* const outer = scene_.GetCamera();
     scene_.SetCamera(camera);
     const std::vector<RenderPass*> ordered = Ordered();
     // What an opaque pass covers is not drawn at all.
     std::size_t first = ordered.size();
-    while (first > 0) {
+    bool covered = false;
+    while (first > 0 && !covered) {
         RenderPass* pass = ordered[first - 1];
-        bool hides = false;
-        SafeCall("render pass", [&] { hides = pass->HidesWhatIsBelow(context); });
+        SafeCall("render pass", [&] { covered = pass->HidesWhatIsBelow(context); });
         --first;
-        if (hides) break;
     }
+    // Under an opaque pass the background would only be painted over.
+    if (!covered) context.Clear(background);
     for (std::size_t i = first; i < ordered.size(); ++i) SafeCall("render pass", [&] { ordered[i]->Render(context); });
     scene_.SetCamera(outer);
 }
@@ -100,8 +101,7 @@ void Renderer::RenderFrame() {
     if (!frame_) return;
     SdlRenderContext context(*frame_.Get(), fonts_, looks_);
     Camera* camera = Camera::Main();
-    context.Clear(camera ? camera->BackgroundColor() : clearColor_);
-    Draw(context, camera);
+    Draw(context, camera, camera ? camera->BackgroundColor() : clearColor_);
     DrawOverlays();
     ++framesRendered_;
 }
@@ -125,8 +125,7 @@ void Renderer::DrawOverlays() {
 void Renderer::RenderCamera(Camera& camera, RenderTexture& target) {
     if (!target.Create()) return;
     SdlRenderContext context(*target.Surface().Get(), fonts_, looks_);
-    context.Clear(camera.BackgroundColor());
-    Draw(context, &camera);
+    Draw(context, &camera, camera.BackgroundColor());
 }
 
 Texture2D Renderer::CaptureFrame() const { return Capture(frame_); }

@@ -12,7 +12,7 @@ namespace engine {
 
 class Camera;
 class Engine;
-class RenderContext;
+class SdlRenderContext;
 class RenderPass;
 class RenderTexture;
 class PictureLooks;
@@ -57,7 +57,8 @@ public:
     void SetClearColor(const Color& color) { clearColor_ = color; }
 
 private:
-    void Draw(RenderContext& context, Camera* camera);
+    // Clears to the background unless an opaque pass covers the whole target.
+    void Draw(SdlRenderContext& context, Camera* camera, const Color& background);
     void DrawOverlays();
     static Texture2D Capture(const SdlSurface& surface);
     std::vector<RenderPass*> Ordered() const;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -42,8 +43,12 @@ void SdlSurface::Fill(std::uint32_t argb) {
 
 void SdlSurface::CopyFrom(const SdlSurface& other) {
     if (!surface_ || !other || other.Width() != Width() || other.Height() != Height()) return;
-    // Both are made blend-free, so this is a plain copy.
-    SDL_BlitSurface(other.surface_.get(), nullptr, surface_.get(), nullptr);
+    // Both hold the same 32-bit pixels. A plain copy leaves them in the cache for the drawing that
+    // follows; the library's blit streams past the cache.
+    const auto bytes = static_cast<std::size_t>(Width()) * sizeof(std::uint32_t);
+    for (int y = 0; y < Height(); ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch, other.Row(y), bytes);
+    }
 }
 
 }  // namespace engine

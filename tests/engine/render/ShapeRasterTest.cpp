@@ -42,9 +42,9 @@ TEST(PixelBlendTest, BlendsExactlyAsThePerChannelFormulaForEveryAlpha) {
 }
 
 // Runs of every length around the width blended at once, each pixel of a different colour, match
-// the one-pixel formula and stop at the run's end.
+// the one-pixel formula and stop at the run's end; the opaque fill (alpha 255) among them.
 TEST(PixelBlendTest, LongRunsBlendEachPixelAsTheFormulaAndStopAtTheirEnd) {
-    for (std::uint32_t a = 1; a < 255; a += 7) {
+    for (std::uint32_t a = 3; a < 256; a += 7) {
         const std::uint32_t argb = a << 24 | 0x00C08040u;
         for (int length = 0; length <= 13; ++length) {
             std::vector<std::uint32_t> row(static_cast<std::size_t>(length) + 1);
