@@ -1,6 +1,7 @@
 // Figures of the game's own work, headless, through the route player: cold start to an interactive
 // home, the logic step per frame of the home, battle and makeover scenes (no drawing), whole battles
-// per wall second, and the peak memory of the route player's whole route in a process of its own.
+// per wall second and their game time against the wall's, and the peak memory of the route player's
+// whole route in a process of its own.
 // A timed driver, not a test: it prints figures and fails on nothing but a route it cannot play.
 
 #include <fcntl.h>
@@ -120,19 +121,25 @@ int main() {
     PrintFrames("logic step, battle (Gameplay)", player.TimesPerScene().at("Gameplay"));
     PrintFrames("logic step, makeover (SelfCare)", player.TimesPerScene().at("SelfCare"));
     for (const auto& [scene, times] : player.TimesPerScene()) {
-        std::printf("longest frame, %-20s %9.1f ms (loads included, %ld frames)\n", (scene + ":").c_str(),
-                    times.longest * 1e3, times.frames);
+        // Which of the scene's frames, from 1 in the order played (its first load's frame is 1).
+        const long which = std::max_element(times.each.begin(), times.each.end()) - times.each.begin() + 1;
+        std::printf("longest frame, %-20s %9.1f ms (loads included, %ld frames; the longest is frame %ld)\n",
+                    (scene + ":").c_str(), times.longest * 1e3, times.frames, which);
     }
 
     // Whole battles from the home's play button back home, the route player looking and tapping.
     route::BattleLeg leg;
     const auto battles = Clock::now();
+    const double gameBefore = engine::Time::UnscaledTime();
     for (int i = 0; i < kExtraBattles; ++i) {
         if (!leg.Play(player)) return Failed(player, "a battle");
     }
     const double battleSeconds = Since(battles);
+    const double gameSeconds = engine::Time::UnscaledTime() - gameBefore;
     std::printf("whole battles, headless             %9.2f battles per wall second (%d battles, %d won, %.2f s)\n",
                 kExtraBattles / battleSeconds, kExtraBattles, leg.Won(), battleSeconds);
+    std::printf("  game time of the battles          %9.0fx the wall time (%.1f s of game time)\n",
+                gameSeconds / battleSeconds, gameSeconds);
 
     const long peak = PeakKilobytesOfWholeRoute(home / "memory");
     if (peak < 0) {

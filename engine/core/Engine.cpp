@@ -255,6 +255,7 @@ void Engine::DropCallsOf(const Component& owner) {
 GameObject& Engine::Register(std::unique_ptr<GameObject> object, Transform* parent) {
     GameObject& ref = *object;
     MarkChanged();
+    ++structure_;
     ref.GetTransform().created_ = true;
     ref.rootOrder_ = nextRootOrder_++;
     ref.slot_ = objects_.size();
@@ -272,6 +273,7 @@ void Engine::OnComponentAdded(Component& component) {
     unstarted_.push_back(&component);
     for (auto& stepping : stepping_) stepping.push_back(&component);
     MarkChanged();
+    ++structure_;
     if (buildDepth_ == 0 && component.owner_->ActiveInHierarchy()) Create(component);
 }
 
@@ -306,12 +308,15 @@ void Engine::RefreshEnabled(Component& component) {
 
 void Engine::OnActiveChanged(GameObject& object, bool wasActive) {
     const bool now = object.ActiveInHierarchy();
-    if (now != wasActive) MarkChanged();
-    if (now != wasActive) Propagate(object, now);
+    if (now == wasActive) return;
+    MarkChanged();
+    ++structure_;
+    Propagate(object, now);
 }
 
 void Engine::OnReparented(GameObject& object, bool wasActive) {
     MarkChanged();
+    ++structure_;
     if (Transform* parent = object.GetTransform().Parent()) SetSceneOfTree(object, parent->GetGameObject().scene_);
     if (!object.GetTransform().Parent()) object.rootOrder_ = nextRootOrder_++;
     OnActiveChanged(object, wasActive);
@@ -378,6 +383,7 @@ void Engine::DestroyNow(GameObject& object) {
     const auto lateChildren = object.GetTransform().Children();
     for (Transform* child : lateChildren) DestroyNow(child->GetGameObject());
     object.destroyed_ = true;
+    ++structure_;
     object.MarkDead();
     object.GetTransform().Detach();
     object.GetTransform().MarkDead();
@@ -395,6 +401,7 @@ void Engine::DestroyComponentNow(Component& component) {
     routines_.StopAllFor(&component);
     if (component.created_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
     component.destroyed_ = true;
+    ++structure_;
     component.MarkDead();
     DropCallsOf(component);
     buryComponents_ = true;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <queue>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -65,6 +66,9 @@ public:
     // frame drawn.
     void MarkChanged() { changed_ = true; }
     bool Changed() const { return changed_; }
+    // Moves on whenever what FindAll finds may have changed: objects or components made or destroyed,
+    // objects shown, hidden or moved to another parent. A caller may keep a search while it stands still.
+    std::uint64_t Structure() const { return structure_; }
     // Shared with workers, which hold it while their answer is outstanding.
     const std::shared_ptr<OutsideWork>& Outside() const { return outside_; }
 
@@ -102,11 +106,19 @@ public:
     }
     template <typename T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (!object || object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
-            for (T* c : object->GetComponents<T>()) found.push_back(c);
+        // A search over every object stands while the objects do (see Structure).
+        FoundCache& cache = found_[includeInactive ? 1 : 0][std::type_index(typeid(T))];
+        if (cache.structure != structure_) {
+            cache.found.clear();
+            for (const auto& object : objects_) {
+                if (!object || object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
+                for (T* c : object->GetComponents<T>()) cache.found.push_back(c);
+            }
+            cache.structure = structure_;
         }
+        std::vector<T*> found;
+        found.reserve(cache.found.size());
+        for (const void* c : cache.found) found.push_back(static_cast<T*>(const_cast<void*>(c)));
         return found;
     }
     GameObject* Find(const std::string& name) const;
@@ -211,6 +223,12 @@ private:
     bool drawRequested_ = false;
     bool drawWhenChanged_ = false;
     bool changed_ = true;
+    std::uint64_t structure_ = 0;
+    struct FoundCache {
+        std::uint64_t structure = ~std::uint64_t{0};
+        std::vector<const void*> found;
+    };
+    mutable std::unordered_map<std::type_index, FoundCache> found_[2];
 };
 
 }  // namespace engine

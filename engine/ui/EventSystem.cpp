@@ -6,32 +6,15 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HitList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiTree.h"
 
 namespace engine {
 
 namespace {
-// Keeps the last graphic in draw order that catches the point: the one on top.
-class HitVisitor : public UiTreeVisitor {
-public:
-    explicit HitVisitor(const Vector2& point) : point_(point) {}
-    void Enter(const UiNode& node) override {
-        if (!node.blocksRaycasts || (node.clip && !node.clip->Contains(point_))) return;
-        for (Graphic* graphic : node.object.GetComponents<Graphic>()) {
-            if (graphic->IsEnabled() && graphic->raycastTarget && graphic->CatchesTapAt(point_)) top_ = graphic;
-        }
-    }
-    Graphic* Top() const { return top_; }
-
-private:
-    Vector2 point_;
-    Graphic* top_ = nullptr;
-};
-
 Canvas* RootCanvasOf(const GameObject& object) {
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     while (canvas && !canvas->IsRootCanvas()) {
@@ -52,15 +35,7 @@ EventSystem* EventSystem::Current(const Engine& engine) {
 Vector2 EventSystem::ScreenToWorld(float x, float y) { return {x, static_cast<float>(Screen::Height()) - y}; }
 
 Graphic* EventSystem::RaycastAt(float x, float y) const {
-    const Vector2 world = ScreenToWorld(x, y);
-    auto canvases = Canvas::RootCanvasesInDrawOrder(GetEngine());
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        (*it)->Refresh();
-        HitVisitor visitor(world);
-        UiTree::Walk(**it, visitor);
-        if (visitor.Top()) return visitor.Top();
-    }
-    return nullptr;
+    return HitList(GetEngine()).TopAt(ScreenToWorld(x, y));
 }
 
 Selectable* EventSystem::SelectableAt(float x, float y) const {

@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HitList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -35,10 +35,9 @@ const engine::RectTransform* RectOf(const engine::Selectable& selectable) {
 
 }  // namespace
 
-std::optional<engine::Vector2> ButtonFinder::VisiblePoint(engine::Selectable& selectable) const {
-    const engine::EventSystem* events = engine::EventSystem::Current(engine_);
+std::optional<engine::Vector2> ButtonFinder::VisiblePoint(engine::Selectable& selectable, const engine::HitList& hits) {
     const engine::RectTransform* rect = RectOf(selectable);
-    if (!events || !rect) return std::nullopt;
+    if (!rect) return std::nullopt;
     const engine::Rect box = rect->WorldRect();
     const float height = static_cast<float>(engine::Screen::Height());
     const float width = static_cast<float>(engine::Screen::Width());
@@ -47,24 +46,21 @@ std::optional<engine::Vector2> ButtonFinder::VisiblePoint(engine::Selectable& se
             const engine::Vector2 world{box.x + box.width * u, box.y + box.height * v};
             const engine::Vector2 screen{world.x, height - world.y};
             if (screen.x < 0 || screen.y < 0 || screen.x >= width || screen.y >= height) continue;
-            const engine::Graphic* hit = events->RaycastAt(screen.x, screen.y);
+            const engine::Graphic* hit = hits.TopAt(engine::EventSystem::ScreenToWorld(screen.x, screen.y));
             if (hit && hit->GetGameObject().GetComponentInParent<engine::Selectable>() == &selectable) return screen;
         }
     }
     return std::nullopt;
 }
 
-void ButtonFinder::RefreshCanvases() const {
-    // Rectangles as they are drawn: canvases fitted to the screen first.
-    for (engine::Canvas* canvas : engine::Canvas::RootCanvasesInDrawOrder(engine_)) canvas->Refresh();
-}
-
 std::vector<TapTarget> ButtonFinder::Look() const {
-    RefreshCanvases();
     std::vector<TapTarget> found;
+    if (!engine::EventSystem::Current(engine_)) return found;
+    // Rectangles as they are drawn: canvases fitted to the screen first.
+    const engine::HitList hits(engine_);
     for (engine::Selectable* selectable : engine_.FindAll<engine::Selectable>()) {
         if (!selectable->IsInteractable()) continue;
-        const auto point = VisiblePoint(*selectable);
+        const auto point = VisiblePoint(*selectable, hits);
         if (!point) continue;
         const engine::GameObject& object = selectable->GetGameObject();
         found.push_back({selectable, object.Name(), CaptionOf(object), *point});

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Engine;
+class HitList;
 class Selectable;
 }  // namespace engine
 
@@ -31,10 +32,9 @@ public:
     std::string Describe() const;
 
 private:
-    void RefreshCanvases() const;
     const std::vector<TapTarget>& Seen() const;
     std::vector<TapTarget> Look() const;
-    std::optional<engine::Vector2> VisiblePoint(engine::Selectable& selectable) const;
+    static std::optional<engine::Vector2> VisiblePoint(engine::Selectable& selectable, const engine::HitList& hits);
     const engine::Engine& engine_;
     mutable std::vector<TapTarget> seen_;
     mutable long seenFrame_ = -1;

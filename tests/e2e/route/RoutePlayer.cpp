@@ -30,14 +30,6 @@ std::string Seconds(float seconds) {
     return text;
 }
 
-// The names of the screens and popups showing now.
-template <typename Screen>
-void AddShowing(const engine::Engine& engine, std::set<std::string>& names) {
-    for (const Screen* screen : engine.FindAll<Screen>()) {
-        if (screen->IsEnabled()) names.insert(screen->GetGameObject().Name());
-    }
-}
-
 }  // namespace
 
 RoutePlayer::RoutePlayer(engine::Engine& engine, std::ostream& out, engine::Renderer* renderer)
@@ -63,9 +55,19 @@ void RoutePlayer::Reach(const std::string& line) {
 }
 
 void RoutePlayer::WatchScreens() {
+    std::vector<const engine::Component*> showing;
+    for (const BaseUI* screen : engine_.FindAll<BaseUI>()) {
+        if (screen->IsEnabled()) showing.push_back(screen);
+    }
+    for (const BasePopup* popup : engine_.FindAll<BasePopup>()) {
+        if (popup->IsEnabled()) showing.push_back(popup);
+    }
+    // The same ones as last frame, while no object came or went: the same names.
+    if (showing == showingScreens_ && engine_.Structure() == screensStructure_) return;
+    showingScreens_ = std::move(showing);
+    screensStructure_ = engine_.Structure();
     std::set<std::string> now;
-    AddShowing<BaseUI>(engine_, now);
-    AddShowing<BasePopup>(engine_, now);
+    for (const engine::Component* screen : showingScreens_) now.insert(screen->GetGameObject().Name());
     for (const std::string& name : now) {
         if (!showing_.contains(name)) Reach("screen " + name);
     }

@@ -13,6 +13,7 @@
 #include "tests/e2e/route/ButtonFinder.h"
 
 namespace engine {
+class Component;
 class Engine;
 class Renderer;
 }  // namespace engine
@@ -109,6 +110,8 @@ private:
     ButtonFinder finder_;
     int sceneListener_;
     std::set<std::string> showing_;
+    std::uint64_t screensStructure_ = ~std::uint64_t{0};
+    std::vector<const engine::Component*> showingScreens_;
     std::vector<std::string> reached_;
     std::string problem_;
     std::map<std::string, FrameTimes> times_;

@@ -1,5 +1,6 @@
 // What the engine keeps instead of recomputing (active state down the tree, children's places, each
-// owner's delayed calls) reads the same as the plain walk would, and keeps the documented orders.
+// owner's delayed calls, the last search over every object) reads the same as the plain walk would,
+// and keeps the documented orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +216,66 @@ TEST(HierarchyBookkeepingTest, AnOwnerDestroyedByOneOfItsDueCallsDropsTheRest) {
     }
     engine.Step(0.1f);
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+}
+
+std::vector<std::string> OwnersFound(const Engine& engine, bool includeInactive) {
+    std::vector<std::string> names;
+    for (const Idle* idle : engine.FindAll<Idle>(includeInactive)) names.push_back(idle->GetGameObject().Name());
+    return names;
+}
+
+// A search kept between changes is searched again after each kind of change, in creation order.
+TEST(HierarchyBookkeepingTest, FindAllFollowsEveryChangeOfTheObjects) {
+    Engine engine;
+    GameObject& a = engine.CreateObject("a");
+    a.AddComponent<Idle>();
+    GameObject& b = engine.CreateObject("b");
+    b.AddComponent<Idle>();
+    GameObject& holder = engine.CreateObject("holder");
+    GameObject& c = engine.CreateObject("c");
+    c.AddComponent<Idle>();
+    struct Case {
+        std::string change;
+        std::function<void()> make;
+        std::vector<std::string> active;
+        std::vector<std::string> all;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"a hidden", [&] { a.SetActive(false); }, {"b", "c"}, {"a", "b", "c"}},
+        {"a shown", [&] { a.SetActive(true); }, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"c moved under a hidden holder",
+         [&] {
+             holder.SetActive(false);
+             c.GetTransform().SetParent(&holder.GetTransform());
+         },
+         {"a", "b"},
+         {"a", "b", "c"}},
+        {"the holder shown", [&] { holder.SetActive(true); }, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"one added to the holder", [&] { holder.AddComponent<Idle>(); }, {"a", "b", "holder", "c"},
+         {"a", "b", "holder", "c"}},
+        {"b's destroyed at the frame's end",
+         [&] {
+             engine.Destroy(*b.GetComponent<Idle>());
+             engine.Step();
+         },
+         {"a", "holder", "c"},
+         {"a", "holder", "c"}},
+        {"a destroyed at once", [&] { engine.DestroyImmediate(a); }, {"holder", "c"}, {"holder", "c"}},
+        {"the holder destroyed with c at the frame's end",
+         [&] {
+             engine.Destroy(holder);
+             engine.Step();
+         },
+         {},
+         {}},
+        {"a new object", [&] { engine.CreateObject("d").AddComponent<Idle>(); }, {"d"}, {"d"}},
+    };
+    for (const Case& test : cases) {
+        test.make();
+        EXPECT_EQ(OwnersFound(engine, false), test.active) << test.change;
+        EXPECT_EQ(OwnersFound(engine, true), test.all) << test.change;
+    }
 }
 
 }  // namespace
