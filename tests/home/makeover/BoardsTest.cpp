@@ -83,6 +83,23 @@ TEST_F(BoardsTest, CardsNotTriedKeepTheirOwnLookAfterATryAndWhenShownAgain) {
     EXPECT_EQ(fights.items[0]->background->Picture(), look);
 }
 
+TEST_F(BoardsTest, UnlockingAPoseByVideoStoresAndPlaysItWithoutAnEffect) {
+    PoseGrid& poses = Poses();
+    ItemPose& card = *poses.items[3];
+    const int switches = SwitchPlays();
+    card.adsButton->Click();
+    EXPECT_EQ(bridge.calls.back(), "ShowRewardedVideo:video_buy_pose");
+    EXPECT_EQ(Last("makeover_pose_get")["id_pose"], card.Key());
+    EXPECT_EQ(PlayerPrefsData::UnlockedPoses(), std::vector<std::string>{card.Key()});
+    EXPECT_EQ(PlayerPrefsData::CurrentPose(), card.Key());
+    EXPECT_EQ(Playing(), card.Key());
+    EXPECT_EQ(SwitchPlays(), switches);
+    EXPECT_TRUE(Shown(card.checkedGameObject));
+    EXPECT_FALSE(Shown(card.adsButton));
+    EXPECT_FALSE(Shown(card.applyButton));
+    EXPECT_EQ(card.background->Picture(), card.selectedSprite);
+}
+
 TEST_F(BoardsTest, UnlockingAFightAppliesItAndRebindsTheBoard) {
     FightBoard& fights = Fights();
     ItemFight& first = *fights.items[0];
