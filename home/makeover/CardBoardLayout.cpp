@@ -21,7 +21,8 @@ Card& MakeCard(engine::Transform& page, int index) {
     engine::Image& back = Widgets::Picture("Card" + std::to_string(index), page, {{x, y}, Look::CardSize}, Look::Cell);
     auto& card = back.GetGameObject().AddComponent<Card>();
     card.background = &back;
-    card.normalSprite = "";
+    // The card's own coloured picture is its look when not tried on; a flat fill would read as a blank card.
+    card.normalSprite = back.Picture();
     card.selectedSprite = "Selected";
     card.icon = &Widgets::Picture("Icon", back.GetTransform(), Look::CardIconBox, Look::Cell);
     card.icon->raycastTarget = false;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/AnimationState.h"
 #include "home/makeover/DollEffectUI.h"
@@ -59,6 +62,42 @@ TEST_F(BoardsTest, TryingALockedPosePlaysItWithoutAnAd) {
     // The doll returns to idle once the pose ends.
     engine.StepSeconds(5.0f);
     EXPECT_EQ(Playing(), Controller().idleAnim);
+}
+
+TEST_F(BoardsTest, CardsNotTriedKeepTheirOwnLookAfterATryAndWhenShownAgain) {
+    PoseGrid& poses = Poses();
+    std::vector<std::string> looks;
+    for (const auto& card : poses.items) looks.push_back(card->background->Picture());
+    poses.items[1]->tryButton->Click();
+    Click("TopTabWardrobe");
+    engine.Step();
+    Poses();
+    for (std::size_t i = 0; i < poses.items.size(); ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(poses.items[i]->background->Picture(), looks[i]) << "card " << i;
+        EXPECT_FALSE(looks[i].empty()) << "card " << i << " would draw as a blank fill";
+    }
+    FightBoard& fights = Fights();
+    const std::string look = fights.items[0]->background->Picture();
+    fights.items[1]->tryButton->Click();
+    EXPECT_EQ(fights.items[0]->background->Picture(), look);
+}
+
+TEST_F(BoardsTest, UnlockingAPoseByVideoStoresAndPlaysItWithoutAnEffect) {
+    PoseGrid& poses = Poses();
+    ItemPose& card = *poses.items[3];
+    const int switches = SwitchPlays();
+    card.adsButton->Click();
+    EXPECT_EQ(bridge.calls.back(), "ShowRewardedVideo:video_buy_pose");
+    EXPECT_EQ(Last("makeover_pose_get")["id_pose"], card.Key());
+    EXPECT_EQ(PlayerPrefsData::UnlockedPoses(), std::vector<std::string>{card.Key()});
+    EXPECT_EQ(PlayerPrefsData::CurrentPose(), card.Key());
+    EXPECT_EQ(Playing(), card.Key());
+    EXPECT_EQ(SwitchPlays(), switches);
+    EXPECT_TRUE(Shown(card.checkedGameObject));
+    EXPECT_FALSE(Shown(card.adsButton));
+    EXPECT_FALSE(Shown(card.applyButton));
+    EXPECT_EQ(card.background->Picture(), card.selectedSprite);
 }
 
 TEST_F(BoardsTest, UnlockingAFightAppliesItAndRebindsTheBoard) {
