@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/app/ScreenshotController.h"
 #include "foundation/save/CoinGroup.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "home/makeover/DollScreenshot.h"
 #include "home/makeover/GamePlayUI.h"
 #include "home/makeover/InventoryGridAdapter.h"
@@ -42,8 +42,8 @@ void MakeoverScene::Build(engine::Engine& engine) {
     cameraObject.AddComponent<engine::Camera>().SetBackgroundColor(Look::Background);
 
     // Canvases, back to front.
-    engine::GameObject& screenCanvas = SceneUi::Canvas(engine, "MakeoverCanvas", Look::ScreenCanvasOrder);
-    engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", Look::PopupCanvasOrder);
+    engine::GameObject& screenCanvas = Widgets::Canvas(engine, "MakeoverCanvas", Look::ScreenCanvasOrder);
+    engine::GameObject& popupCanvas = Widgets::Canvas(engine, "PopupCanvas", Look::PopupCanvasOrder);
 
     // Screens: the stage with the doll, the buttons, the wardrobe panel.
     engine::Transform& screen = screenCanvas.GetTransform();
@@ -84,5 +84,5 @@ void MakeoverScene::Build(engine::Engine& engine) {
     });
     ui.SetActive(true);
 
-    SceneUi::EventSystem(engine);
+    Widgets::EventSystem(engine);
 }

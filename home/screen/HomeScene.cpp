@@ -4,7 +4,7 @@
 #include "battle/popups/AvatarBoard.h"
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/core/Engine.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/ButtonBinding.h"
 #include "home/makeover/MakeoverDoll.h"
 #include "home/screen/AvatarGroup.h"
@@ -52,11 +52,11 @@ engine::Transform& HomeDoll(engine::Transform& screen) {
 
 void HomeScene::Build(engine::Engine& engine) {
     // Canvases, back to front.
-    engine::GameObject& homeCanvas = SceneUi::Canvas(engine, "HomeCanvas", HomeLook::HomeCanvasOrder);
+    engine::GameObject& homeCanvas = Widgets::Canvas(engine, "HomeCanvas", HomeLook::HomeCanvasOrder);
     engine::GameObject& makeoverTutorialCanvas =
-        SceneUi::Canvas(engine, "MakeoverTutorialCanvas", HomeLook::MakeoverTutorialCanvasOrder);
-    engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", HomeLook::PopupCanvasOrder);
-    engine::GameObject& tutorialCanvas = SceneUi::Canvas(engine, "TutorialCanvas", HomeLook::TutorialCanvasOrder);
+        Widgets::Canvas(engine, "MakeoverTutorialCanvas", HomeLook::MakeoverTutorialCanvasOrder);
+    engine::GameObject& popupCanvas = Widgets::Canvas(engine, "PopupCanvas", HomeLook::PopupCanvasOrder);
+    engine::GameObject& tutorialCanvas = Widgets::Canvas(engine, "TutorialCanvas", HomeLook::TutorialCanvasOrder);
 
     // Screens: the home with its doll and upgrade panel, and the effect pools over it.
     const HomeScreenLayout home = HomeScreenLayout::Build(homeCanvas.GetTransform());
@@ -123,5 +123,5 @@ void HomeScene::Build(engine::Engine& engine) {
         ButtonBinding::Bind(engine::WeakRef<engine::Button>(soon), manager, &MainManager::ComingSoon);
     }
 
-    SceneUi::EventSystem(engine);
+    Widgets::EventSystem(engine);
 }
