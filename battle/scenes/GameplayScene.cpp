@@ -123,14 +123,16 @@ CameraController& BuildCameras(engine::Engine& engine) {
     overviewObject.AddComponent<engine::Camera>();
     auto& overview = overviewObject.AddComponent<CameraOverview>();
     auto& controller = engine.CreateObject("CameraController").AddComponent<CameraController>();
-    controller.playerCamera = &playerCamera;
-    controller.virtualCamera = &virtualCamera;
-    controller.cameraFitWidth = &fit;
-    controller.cameraOverview = &overview;
-    controller.position1 = &Point(engine, "Position1", kFlyOver[0]);
-    controller.position2 = &Point(engine, "Position2", kFlyOver[1]);
-    controller.position3 = &Point(engine, "Position3", kFlyOver[2]);
-    controller.position4 = &Point(engine, "Position4", kFlyOver[3]);
+    controller.Wire({
+        .playerCamera = &playerCamera,
+        .virtualCamera = &virtualCamera,
+        .cameraFitWidth = &fit,
+        .cameraOverview = &overview,
+        .position1 = &Point(engine, "Position1", kFlyOver[0]),
+        .position2 = &Point(engine, "Position2", kFlyOver[1]),
+        .position3 = &Point(engine, "Position3", kFlyOver[2]),
+        .position4 = &Point(engine, "Position4", kFlyOver[3]),
+    });
     return controller;
 }
 

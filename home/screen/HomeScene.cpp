@@ -23,18 +23,6 @@
 
 namespace {
 
-// A component wired after it is added: its object stays off until the fields are in, so its
-// creation hook sees them.
-template <typename T, typename Fields>
-T& Wired(engine::Engine& engine, const char* name, const Fields& fields) {
-    engine::GameObject& object = engine.CreateObject(name);
-    object.SetActive(false);
-    T& component = object.AddComponent<T>();
-    component.Wire(fields);
-    object.SetActive(true);
-    return component;
-}
-
 // The player's doll on the home, in the saved outfit.
 engine::Transform& HomeDoll(engine::Transform& screen) {
     SelfCare::MixAndMatchDollSelfCare& doll = SelfCare::MakeoverDoll::Make("HomeDoll", screen);
@@ -74,48 +62,55 @@ void HomeScene::Build(engine::Engine& engine) {
 
     // The controllers.
     seriesPicker.tutorial = static_cast<engine::Component*>(spotlights.tutorial);
-    auto& avatar = home.profileBtn->GetGameObject().AddComponent<AvatarGroup>();
-    avatar.profileBtn = home.profileBtn;
-    avatar.popupProfile = &profile;
-    Wired<HomeScreen::Upgrader>(engine, "Upgrader",
-                                HomeScreen::UpgraderFields{
-                                    .upgradeBodyPrice = upgrades.body.price,
-                                    .skinCarePrice = upgrades.face.price,
-                                    .upgradeBodyPercent = upgrades.body.percent,
-                                    .skinCarePercent = upgrades.face.percent,
-                                    .upgradeBodyLevel = upgrades.body.level,
-                                    .skinCareLevel = upgrades.face.level,
-                                    .upgradeBodyBtn = upgrades.body.coinButton,
-                                    .skinCareBtn = upgrades.face.coinButton,
-                                    .upgradeBodyAdsBtn = upgrades.body.videoButton,
-                                    .skinCareAdsBtn = upgrades.face.videoButton,
-                                    .skinCareGroupBtn = upgrades.face.group,
-                                    .upgradeBodyGroup = upgrades.body.group,
-                                    .skinCareChatPosition = upgrades.face.chat,
-                                    .bodyChatPosition = upgrades.body.chat,
-                                    .selfCareBtn = home.selfCareBtn,
-                                    .bodyPosition = upgrades.body.textOrigin,
-                                    .facePosition = upgrades.face.textOrigin,
-                                    .popupInfoUpgrade = &info,
-                                    .infoButton = upgrades.infoButton,
-                                    .selfCareEffectDoll = upgrades.effects,
-                                    .tutorialSelfCare = spotlights.tutorialSelfCare,
-                                });
-    auto& manager = Wired<MainManager>(engine, "MainManager",
-                                       MainManagerFields{
-                                           .playBtn = home.playBtn,
-                                           .duetBtn = home.duetBtn,
-                                           .competitionBtn = home.competitionBtn,
-                                           .selfCareBtn = home.selfCareBtn,
-                                           .taskBtn = home.taskBtn,
-                                           .questBtn = home.questBtn,
-                                           .shopBtn = home.shopBtn,
-                                           .selfCareGroup = home.selfCareGroup,
-                                           .cheat = home.cheat,
-                                           .popupSeriesPk = &seriesPicker,
-                                           .tutorial = spotlights.tutorial,
-                                           .tutorialSelfCare = spotlights.tutorialSelfCare,
-                                       });
+    home.profileBtn->GetGameObject().AddComponent<AvatarGroup>().Wire({
+        .profileBtn = home.profileBtn,
+        .popupProfile = &profile,
+    });
+    // The upgrader and the manager stay off until their fields are in, so their creation hooks see them.
+    engine::GameObject& upgrader = engine.CreateObject("Upgrader");
+    upgrader.SetActive(false);
+    upgrader.AddComponent<HomeScreen::Upgrader>().Wire({
+        .upgradeBodyPrice = upgrades.body.price,
+        .skinCarePrice = upgrades.face.price,
+        .upgradeBodyPercent = upgrades.body.percent,
+        .skinCarePercent = upgrades.face.percent,
+        .upgradeBodyLevel = upgrades.body.level,
+        .skinCareLevel = upgrades.face.level,
+        .upgradeBodyBtn = upgrades.body.coinButton,
+        .skinCareBtn = upgrades.face.coinButton,
+        .upgradeBodyAdsBtn = upgrades.body.videoButton,
+        .skinCareAdsBtn = upgrades.face.videoButton,
+        .skinCareGroupBtn = upgrades.face.group,
+        .upgradeBodyGroup = upgrades.body.group,
+        .skinCareChatPosition = upgrades.face.chat,
+        .bodyChatPosition = upgrades.body.chat,
+        .selfCareBtn = home.selfCareBtn,
+        .bodyPosition = upgrades.body.textOrigin,
+        .facePosition = upgrades.face.textOrigin,
+        .popupInfoUpgrade = &info,
+        .infoButton = upgrades.infoButton,
+        .selfCareEffectDoll = upgrades.effects,
+        .tutorialSelfCare = spotlights.tutorialSelfCare,
+    });
+    upgrader.SetActive(true);
+    engine::GameObject& managerObject = engine.CreateObject("MainManager");
+    managerObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<MainManager>();
+    manager.Wire({
+        .playBtn = home.playBtn,
+        .duetBtn = home.duetBtn,
+        .competitionBtn = home.competitionBtn,
+        .selfCareBtn = home.selfCareBtn,
+        .taskBtn = home.taskBtn,
+        .questBtn = home.questBtn,
+        .shopBtn = home.shopBtn,
+        .selfCareGroup = home.selfCareGroup,
+        .cheat = home.cheat,
+        .popupSeriesPk = &seriesPicker,
+        .tutorial = spotlights.tutorial,
+        .tutorialSelfCare = spotlights.tutorialSelfCare,
+    });
+    managerObject.SetActive(true);
 
     // Buttons the home leaves to the scene: the series picker and the modes still to come.
     ButtonBinding::Bind(engine::WeakRef<engine::Button>(home.competitionBtn), seriesPicker, &PopupSeriesPK::ShowWithTutorial);
