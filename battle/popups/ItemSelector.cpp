@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/flow/BattleServices.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 
 void ItemSelector::Setup(const ItemSelectorInfo& info) {

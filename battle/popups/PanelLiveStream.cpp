@@ -1,9 +1,9 @@
 #include "battle/popups/PanelLiveStream.h"
 
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/Helpers.h"
 

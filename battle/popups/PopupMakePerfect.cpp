@@ -1,10 +1,10 @@
 #include "battle/popups/PopupMakePerfect.h"
 
 #include "battle/flow/GamePlayManager.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 
 void ScorePopup::ShowScore(int score1, int score2, int score3) {

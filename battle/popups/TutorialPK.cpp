@@ -1,9 +1,9 @@
 #include "battle/popups/TutorialPK.h"
 
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 
 void TutorialPK::ShowTutorial(engine::Transform& target) {
     engine::GameObject* shown = hand.Get();

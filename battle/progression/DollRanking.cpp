@@ -2,11 +2,11 @@
 
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/random/Random.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 

@@ -4,11 +4,11 @@
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTween.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/save/ResourcesManager.h"
 

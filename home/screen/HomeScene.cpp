@@ -4,6 +4,7 @@
 #include "battle/popups/AvatarBoard.h"
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/core/Engine.h"
+#include "foundation/app/scenes/SceneWiring.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/ButtonBinding.h"
 #include "home/makeover/MakeoverDoll.h"
@@ -66,10 +67,7 @@ void HomeScene::Build(engine::Engine& engine) {
         .profileBtn = home.profileBtn,
         .popupProfile = &profile,
     });
-    // The upgrader and the manager stay off until their fields are in, so their creation hooks see them.
-    engine::GameObject& upgrader = engine.CreateObject("Upgrader");
-    upgrader.SetActive(false);
-    upgrader.AddComponent<HomeScreen::Upgrader>().Wire({
+    SceneWiring::AddWired<HomeScreen::Upgrader>(engine, "Upgrader", {
         .upgradeBodyPrice = upgrades.body.price,
         .skinCarePrice = upgrades.face.price,
         .upgradeBodyPercent = upgrades.body.percent,
@@ -92,11 +90,7 @@ void HomeScene::Build(engine::Engine& engine) {
         .selfCareEffectDoll = upgrades.effects,
         .tutorialSelfCare = spotlights.tutorialSelfCare,
     });
-    upgrader.SetActive(true);
-    engine::GameObject& managerObject = engine.CreateObject("MainManager");
-    managerObject.SetActive(false);
-    auto& manager = managerObject.AddComponent<MainManager>();
-    manager.Wire({
+    auto& manager = SceneWiring::AddWired<MainManager>(engine, "MainManager", {
         .playBtn = home.playBtn,
         .duetBtn = home.duetBtn,
         .competitionBtn = home.competitionBtn,
@@ -110,7 +104,6 @@ void HomeScene::Build(engine::Engine& engine) {
         .tutorial = spotlights.tutorial,
         .tutorialSelfCare = spotlights.tutorialSelfCare,
     });
-    managerObject.SetActive(true);
 
     // Buttons the home leaves to the scene: the series picker and the modes still to come.
     ButtonBinding::Bind(engine::WeakRef<engine::Button>(home.competitionBtn), seriesPicker, &PopupSeriesPK::ShowWithTutorial);

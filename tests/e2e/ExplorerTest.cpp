@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/VEvents.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "tests/e2e/route/Explorer.h"
 #include "tests/e2e/route/RoutePlayer.h"
 

@@ -5,11 +5,11 @@
 #include "foundation/app/BeginLoading.h"
 #include "foundation/app/MainController.h"
 #include "foundation/app/SceneChanger.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EventDispatcher.h"
 #include "foundation/ui/LoadingScreen.h"
 #include "foundation/ui/NotificationPopup.h"
-#include "foundation/app/scenes/Widgets.h"
 
 // Each persistent object keeps itself across scene loads when it is created; the loader comes last, as
 // it starts the loading scene at its creation.
