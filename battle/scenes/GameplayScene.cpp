@@ -115,8 +115,7 @@ CameraController& BuildCameras(engine::Engine& engine) {
     virtualCamera.SetFieldOfView(kVirtualFov);
     virtualCamera.SetFollowOffset(kFollowOffset);
     auto& fit = virtualObject.AddComponent<CameraFitWidth>();
-    fit.targetVirtualCamera = &virtualCamera;
-    fit.main = &playerCamera;
+    fit.Wire({.targetVirtualCamera = &virtualCamera, .main = &playerCamera});
     engine::GameObject& overviewObject = engine.CreateObject("CameraOverview");
     overviewObject.SetTag(engine::Camera::kMainCameraTag);
     overviewObject.GetTransform().SetPosition(kFlyOver[3]);
