@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/ui/PopupSettingsGamePlay.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/app/scenes/BootScene.h"
@@ -16,7 +16,7 @@
 
 // The in-game settings popup on the persistent interface canvas, above the screens.
 void GameScenes::PersistentUi(engine::Engine& engine) {
-    engine::GameObject& canvas = SceneUi::Canvas(engine, "UIManager", UiSortingOrder);
+    engine::GameObject& canvas = Widgets::Canvas(engine, "UIManager", UiSortingOrder);
     engine.DontDestroyOnLoad(canvas);
     auto& ui = canvas.AddComponent<UIManager>();
     ui.canvas = canvas.GetComponent<engine::Canvas>();

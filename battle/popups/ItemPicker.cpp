@@ -4,11 +4,11 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/popups/TutorialPK.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/MainController.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/save/DataManager.h"
 #include "foundation/save/PlayerPrefsData.h"
@@ -95,14 +95,14 @@ void ItemPicker::OnTutorial() {
 ItemPicker& ItemPicker::Build(engine::Transform& parent, int index) {
     using L = GameplayLook;
     const float x = (static_cast<float>(index) - 1.0f) * L::PickerStep;
-    engine::Image& card = BattleUi::Panel("Picker" + std::to_string(index), parent, L::PickerCell, {x, 0}, L::Card);
+    engine::Image& card = Widgets::Panel("Picker" + std::to_string(index), parent, {{x, 0}, L::PickerCell}, L::Card);
     engine::Transform& cell = card.GetTransform();
     auto& picker = card.GetGameObject().AddComponent<ItemPicker>();
-    engine::Button& tryOn = BattleUi::Button("TryOnBtn", cell, "", L::CellImage, {0, 50}, L::Card);
+    engine::Button& tryOn = Widgets::PaddedButton("TryOnBtn", cell, {{0, 50}, L::CellImage}, L::Card, "");
     engine::Image& image = *tryOn.GetGameObject().GetComponent<engine::Image>();
-    engine::Button& apply = BattleUi::Button("ApplyBtn", cell, "Apply", L::CellButton, {0, -130}, L::Apply);
-    engine::Button& ads = BattleUi::Button("AdsBtn", cell, "Video", L::CellButton, {0, -130}, L::Video);
-    engine::Image& hand = BattleUi::Decor("IdolHand", cell, {90, 90}, {110, 150}, L::Gold, "IdolHand");
+    engine::Button& apply = Widgets::PaddedButton("ApplyBtn", cell, {{0, -130}, L::CellButton}, L::Apply, "Apply");
+    engine::Button& ads = Widgets::PaddedButton("AdsBtn", cell, {{0, -130}, L::CellButton}, L::Video, "Video");
+    engine::Image& hand = Widgets::Decor("IdolHand", cell, {{110, 150}, {90, 90}}, L::Gold, "IdolHand");
     hand.GetGameObject().SetActive(false);
     picker.applyBtn = &apply;
     picker.tryOnBtn = &tryOn;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/flow/BattleServices.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 
 void ItemSelector::Setup(const ItemSelectorInfo& info) {
@@ -35,7 +35,7 @@ ItemSelector& ItemSelector::Build(engine::Transform& parent, int index) {
     using L = GameplayLook;
     const float x = (static_cast<float>(index % 4) - 1.5f) * 220.0f;
     const float y = index < 4 ? 80.0f : -140.0f;
-    engine::Image& image = BattleUi::Panel("Item" + std::to_string(index), parent, {190, 190}, {x, y}, L::Card);
+    engine::Image& image = Widgets::Panel("Item" + std::to_string(index), parent, {{x, y}, {190, 190}}, L::Card);
     auto& selector = image.GetGameObject().AddComponent<ItemSelector>();
     selector.itemImage = &image;
     selector.applyBtn = &image.GetGameObject().AddComponent<engine::Button>();

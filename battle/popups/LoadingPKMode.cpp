@@ -1,13 +1,12 @@
 #include "battle/popups/LoadingPKMode.h"
 
 #include "battle/popups/FindOpponentServices.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/view/UiView.h"
-#include "foundation/ui/SceneUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -103,17 +102,19 @@ void LoadingPKMode::Finish(const std::function<void()>& callback) {
 
 LoadingPKMode& LoadingPKMode::Build(engine::Engine& engine) {
     using L = GameplayLook;
-    engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingPKMode", SortingOrder);
+    engine::GameObject& canvas = Widgets::Canvas(engine, "LoadingPKMode", SortingOrder);
     engine.DontDestroyOnLoad(canvas);
     canvas.AddComponent<engine::UiView>();
     engine::Transform& root = canvas.GetTransform();
-    SceneUi::Backdrop("Backdrop", root, {0.3f, 0.12f, 0.35f});
+    Widgets::Backdrop("Backdrop", root, {0.3f, 0.12f, 0.35f});
     auto& screen = canvas.AddComponent<LoadingPKMode>();
-    screen.playerAvatar = &BattleUi::Panel("PlayerAvatar", root, {300, 300}, {-250, 300}, L::Apply, "PlayerAvatar");
-    screen.opponentAvatar = &BattleUi::Panel("OpponentAvatar", root, {300, 300}, {250, 300}, L::Video, "OpponentAvatar");
-    screen.playerName = &BattleUi::Text("PlayerName", root, "", {-250, 90}, L::BodyFont, L::ButtonText);
-    screen.opponentName = &BattleUi::Text("OpponentName", root, "", {250, 90}, L::BodyFont, L::ButtonText);
-    auto& skeleton = BattleUi::Rect("Versus", root, {600, 600}, {0, -300}).GetGameObject().AddComponent<engine::SkeletonGraphic>();
+    screen.playerAvatar = &Widgets::Panel("PlayerAvatar", root, {{-250, 300}, {300, 300}}, L::Apply, "PlayerAvatar");
+    screen.opponentAvatar = &Widgets::Panel("OpponentAvatar", root, {{250, 300}, {300, 300}}, L::Video,
+            "OpponentAvatar");
+    screen.playerName = &Widgets::Line("PlayerName", root, "", {-250, 90}, L::BodyFont, L::ButtonText);
+    screen.opponentName = &Widgets::Line("OpponentName", root, "", {250, 90}, L::BodyFont, L::ButtonText);
+    auto& skeleton = Widgets::Rect("Versus", root,
+            {{0, -300}, {600, 600}}).GetGameObject().AddComponent<engine::SkeletonGraphic>();
     skeleton.Initialize(SkeletonPath);
     screen.skeleton = &skeleton;
     screen.starAnimation = "Start";

@@ -1,9 +1,9 @@
 #include "battle/popups/PanelLiveStream.h"
 
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,20 +144,20 @@ void PanelLiveStream::StopFx() {
 
 PanelLiveStream& PanelLiveStream::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    engine::GameObject& screen = BattleUi::Screen("PanelLiveStream", parent);
+    engine::GameObject& screen = Widgets::Screen("PanelLiveStream", parent);
     auto& panel = screen.AddComponent<PanelLiveStream>();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& header = BattleUi::Decor("Header", root, {1000, 220}, {0, 800}, L::Dimmer);
-    panel.dayNoTMP = &BattleUi::Text("DayNo", header.GetTransform(), "", {-250, 50}, 44, L::ButtonText);
-    panel.topicTMP = &BattleUi::Text("Topic", header.GetTransform(), "", {250, 50}, 44, L::ButtonText);
-    panel.viewAmountTMP = &BattleUi::Text("ViewAmount", header.GetTransform(), "0", {-250, -50}, 44, L::ButtonText);
-    panel.likeAmountTMP = &BattleUi::Text("LikeAmount", header.GetTransform(), "0", {250, -50}, 44, L::ButtonText);
-    engine::RectTransform& feed = BattleUi::Rect("CommentPK", root, L::CommentFeedSize, L::CommentFeedAt);
+    engine::Image& header = Widgets::Decor("Header", root, {{0, 800}, {1000, 220}}, L::Dimmer);
+    panel.dayNoTMP = &Widgets::Line("DayNo", header.GetTransform(), "", {-250, 50}, 44, L::ButtonText);
+    panel.topicTMP = &Widgets::Line("Topic", header.GetTransform(), "", {250, 50}, 44, L::ButtonText);
+    panel.viewAmountTMP = &Widgets::Line("ViewAmount", header.GetTransform(), "0", {-250, -50}, 44, L::ButtonText);
+    panel.likeAmountTMP = &Widgets::Line("LikeAmount", header.GetTransform(), "0", {250, -50}, 44, L::ButtonText);
+    engine::RectTransform& feed = Widgets::Rect("CommentPK", root, {L::CommentFeedAt, L::CommentFeedSize});
     auto& comments = feed.GetGameObject().AddComponent<CommentPK>();
     comments.commentPrefab = &CommentPrefab::Create(feed, "CommentPrefab");
     comments.parentPrefab = &feed;
     panel.commentPk = &comments;
-    panel.fx = &BattleUi::Rect("Fx", root, {200, 200}, {380, 500}).GetGameObject().AddComponent<engine::UIParticle>();
+    panel.fx = &Widgets::Rect("Fx", root, {{380, 500}, {200, 200}}).GetGameObject().AddComponent<engine::UIParticle>();
     // Left active: its start opens the battle's level record while the battle sets up.
     return panel;
 }

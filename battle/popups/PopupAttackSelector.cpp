@@ -3,7 +3,7 @@
 #include "battle/flow/BattleServices.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 void PopupAttackSelector::TimeUp() {
     GamePlayManager* battle = GamePlayManager::Instance();
@@ -18,7 +18,7 @@ void PopupAttackSelector::TimeUp() {
 }
 
 PopupAttackSelector& PopupAttackSelector::Build(engine::Transform& parent) {
-    auto& popup = BattleUi::PopupScreen<PopupAttackSelector>(parent);
+    auto& popup = Widgets::PopupScreen<PopupAttackSelector>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     Lay(popup, screen, "Attack", ButtonCount);
     return popup;

@@ -3,12 +3,12 @@
 #include "battle/flow/BattleServices.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/EnumInfo.h"
@@ -68,23 +68,25 @@ void PopupIdolCalling::ActiveHelp(bool active) {
 
 PopupIdolCalling& PopupIdolCalling::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupIdolCalling>(parent);
+    auto& popup = Widgets::PopupScreen<PopupIdolCalling>(parent);
     engine::GameObject& screen = popup.GetGameObject();
-    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
+    engine::Image& card = Widgets::Panel("Card", screen.GetTransform(), {{}, L::CardSize}, L::Card);
     engine::Transform& root = card.GetTransform();
-    BattleUi::Text("Title", root, "Incoming call", {0, 440}, L::TitleFont, L::Ink);
-    engine::Image& phone = BattleUi::Panel("Phone", root, {260, 420}, {0, 120}, L::Quiet, "Phone");
+    Widgets::Line("Title", root, "Incoming call", {0, 440}, L::TitleFont, L::Ink);
+    engine::Image& phone = Widgets::Panel("Phone", root, {{0, 120}, {260, 420}}, L::Quiet, "Phone");
     popup.phone = &phone.GetGameObject().AddComponent<PhoneShake>();
-    popup.positionCall = &BattleUi::Rect("PositionCall", phone.GetTransform(), {200, 200}, {0, 60});
-    popup.positionHelp = &BattleUi::Rect("PositionHelp", root, {200, 200}, {-300, 300});
-    popup.frameAvatar = &BattleUi::Panel("FrameAvatar", *popup.positionCall, {180, 180}, {}, L::Gold, "IdolAvatar").GetTransform();
-    popup.nameTMP = &BattleUi::Text("Name", root, "", {0, -160}, L::BodyFont, L::Ink);
-    popup.themeTMP = &BattleUi::Text("Theme", root, "", {0, -240}, L::BodyFont, L::Ink);
-    engine::Label& help = BattleUi::Text("TextHelp", root, "The idol points at the best outfit", {0, -320}, 36, L::Ink);
+    popup.positionCall = &Widgets::Rect("PositionCall", phone.GetTransform(), {{0, 60}, {200, 200}});
+    popup.positionHelp = &Widgets::Rect("PositionHelp", root, {{-300, 300}, {200, 200}});
+    popup.frameAvatar = &Widgets::Panel("FrameAvatar", *popup.positionCall, {{}, {180, 180}}, L::Gold,
+            "IdolAvatar").GetTransform();
+    popup.nameTMP = &Widgets::Line("Name", root, "", {0, -160}, L::BodyFont, L::Ink);
+    popup.themeTMP = &Widgets::Line("Theme", root, "", {0, -240}, L::BodyFont, L::Ink);
+    engine::Label& help = Widgets::Line("TextHelp", root, "The idol points at the best outfit", {0, -320}, 36, L::Ink);
     popup.textHelp = &help;
     popup.gameObjectsHelp.emplace_back(&help.GetGameObject());
-    popup.adsButton = &BattleUi::VideoButton("AdsButton", root, "Accept", L::SmallButton, {170, -440}, L::Video);
-    popup.closeButton = &BattleUi::Button("CloseButton", root, "Decline", L::SmallButton, {-170, -440}, L::Quiet);
+    popup.adsButton = &Widgets::VideoButton("AdsButton", root, {{170, -440}, L::SmallButton}, L::Video, "Accept");
+    popup.closeButton = &Widgets::PaddedButton("CloseButton", root, {{-170, -440}, L::SmallButton}, L::Quiet,
+            "Decline");
     screen.SetActive(false);
     return popup;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/Helpers.h"
 
@@ -38,9 +38,9 @@ void PopupItemSelector::Show(bool usingBG) {
 
 void PopupItemSelector::Lay(PopupItemSelector& popup, engine::GameObject& screen, const char* title, int buttonCount) {
     using L = GameplayLook;
-    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {900, 700}, {0, -450}, L::Card);
-    BattleUi::Text("Title", card.GetTransform(), title, {0, 280}, L::BodyFont, L::Ink);
+    engine::Image& card = Widgets::Panel("Card", screen.GetTransform(), {{0, -450}, {900, 700}}, L::Card);
+    Widgets::Line("Title", card.GetTransform(), title, {0, 280}, L::BodyFont, L::Ink);
     for (int i = 0; i < buttonCount; ++i) popup.buttons.emplace_back(&ItemSelector::Build(card.GetTransform(), i));
-    popup.process = &BattleUi::Fill("Process", card.GetTransform(), {800, 24}, {0, -300}, L::BarFill);
+    popup.process = &Widgets::Fill("Process", card.GetTransform(), {{0, -300}, {800, 24}}, L::BarFill);
     screen.SetActive(false);
 }

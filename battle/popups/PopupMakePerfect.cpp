@@ -1,10 +1,10 @@
 #include "battle/popups/PopupMakePerfect.h"
 
 #include "battle/flow/GamePlayManager.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 
@@ -30,11 +30,12 @@ void PopupMakePerfect::ShowPopupPopupMakePerfect() {
 
 PopupMakePerfect& PopupMakePerfect::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupMakePerfect>(parent);
+    auto& popup = Widgets::PopupScreen<PopupMakePerfect>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     popup.makePerfectBtn =
-        &BattleUi::Button("MakePerfectBtn", screen.GetTransform(), "Make perfect", L::WideButton, {0, -500}, L::Video);
-    popup.process = &BattleUi::Fill("Process", screen.GetTransform(), {420, 24}, {0, -600}, L::BarFill);
+        &Widgets::PaddedButton("MakePerfectBtn", screen.GetTransform(), {{0, -500}, L::WideButton}, L::Video,
+                "Make perfect");
+    popup.process = &Widgets::Fill("Process", screen.GetTransform(), {{0, -600}, {420, 24}}, L::BarFill);
     screen.SetActive(false);
     return popup;
 }

@@ -7,7 +7,7 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/popups/TutorialPK.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/random/Random.h"
@@ -91,12 +91,12 @@ ThemeItemType PopupPicker::GetRandomEnumDifferent(ThemeItemType currentValue) {
 
 PopupPicker& PopupPicker::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupPicker>(parent);
+    auto& popup = Widgets::PopupScreen<PopupPicker>(parent);
     engine::GameObject& screen = popup.GetGameObject();
-    engine::RectTransform& row = BattleUi::Rect("Pickers", screen.GetTransform(), {L::PickerStep * 3, L::PickerCell.y},
-                                                {0, L::PickerY});
+    engine::RectTransform& row = Widgets::Rect("Pickers", screen.GetTransform(),
+            {{0, L::PickerY}, {L::PickerStep * 3, L::PickerCell.y}});
     for (int i = 0; i < 3; ++i) popup.pickers.emplace_back(&ItemPicker::Build(static_cast<engine::Transform&>(row), i));
-    popup.process = &BattleUi::Fill("Process", screen.GetTransform(), L::TimeBar, {0, L::TimeBarY}, L::BarFill);
+    popup.process = &Widgets::Fill("Process", screen.GetTransform(), {{0, L::TimeBarY}, L::TimeBar}, L::BarFill);
     screen.SetActive(false);
     return popup;
 }

@@ -1,6 +1,6 @@
 #include "battle/popups/PopupPoseSelector.h"
 
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/core/EventDispatcher.h"
 
 void PopupPoseSelector::Hide() {
@@ -11,7 +11,7 @@ void PopupPoseSelector::Hide() {
 }
 
 PopupPoseSelector& PopupPoseSelector::Build(engine::Transform& parent) {
-    auto& popup = BattleUi::PopupScreen<PopupPoseSelector>(parent);
+    auto& popup = Widgets::PopupScreen<PopupPoseSelector>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     Lay(popup, screen, "Pose", ButtonCount);
     return popup;

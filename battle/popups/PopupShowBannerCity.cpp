@@ -4,11 +4,11 @@
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GameLevelManager.h"
 #include "battle/flow/GamePlayManager.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTween.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/EnumInfo.h"
@@ -72,14 +72,14 @@ void PopupShowBannerCity::HideChangeButton() {
 
 PopupShowBannerCity& PopupShowBannerCity::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupShowBannerCity>(parent);
+    auto& popup = Widgets::PopupScreen<PopupShowBannerCity>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& light = BattleUi::Decor("Light", root, {900, 900}, {0, 300}, L::Light);
+    engine::Image& light = Widgets::Decor("Light", root, {{0, 300}, {900, 900}}, L::Light);
     popup.light = &light.GetGameObject();
-    popup.banner = &BattleUi::Panel("Banner", root, L::BannerSize, {0, 300}, L::Card);
-    popup.textMesh = &BattleUi::Text("Theme", root, "", {0, 60}, L::TitleFont, L::Ink);
-    popup.changeBtn = &BattleUi::VideoButton("ChangeBtn", root, "Change theme", L::WideButton, {0, -100}, L::Video);
+    popup.banner = &Widgets::Panel("Banner", root, {{0, 300}, L::BannerSize}, L::Card);
+    popup.textMesh = &Widgets::Line("Theme", root, "", {0, 60}, L::TitleFont, L::Ink);
+    popup.changeBtn = &Widgets::VideoButton("ChangeBtn", root, {{0, -100}, L::WideButton}, L::Video, "Change theme");
     screen.SetActive(false);
     return popup;
 }

@@ -3,9 +3,9 @@
 #include "battle/flow/BattleServices.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/UiTweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/EventDispatcher.h"
@@ -72,16 +72,17 @@ void PopupSpecialItem::Hide() {
 
 PopupSpecialItem& PopupSpecialItem::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupSpecialItem>(parent);
+    auto& popup = Widgets::PopupScreen<PopupSpecialItem>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& card = BattleUi::Panel("Card", root, {700, 600}, {0, -500}, L::Card);
-    BattleUi::Text("Title", card.GetTransform(), "Special item", {0, 230}, L::BodyFont, L::Ink);
-    popup.preview = &BattleUi::Panel("Preview", card.GetTransform(), L::IconSize, {0, 60}, L::Card);
-    popup.tryButton = &BattleUi::Button("TryButton", card.GetTransform(), "Try", L::SmallButton, {-170, -150}, L::Quiet);
+    engine::Image& card = Widgets::Panel("Card", root, {{0, -500}, {700, 600}}, L::Card);
+    Widgets::Line("Title", card.GetTransform(), "Special item", {0, 230}, L::BodyFont, L::Ink);
+    popup.preview = &Widgets::Panel("Preview", card.GetTransform(), {{0, 60}, L::IconSize}, L::Card);
+    popup.tryButton = &Widgets::PaddedButton("TryButton", card.GetTransform(), {{-170, -150}, L::SmallButton}, L::Quiet,
+            "Try");
     popup.applyButton =
-        &BattleUi::VideoButton("ApplyButton", card.GetTransform(), "Apply", L::SmallButton, {170, -150}, L::Video);
-    popup.process = &BattleUi::Fill("Process", card.GetTransform(), {600, 24}, {0, -260}, L::BarFill);
+        &Widgets::VideoButton("ApplyButton", card.GetTransform(), {{170, -150}, L::SmallButton}, L::Video, "Apply");
+    popup.process = &Widgets::Fill("Process", card.GetTransform(), {{0, -260}, {600, 24}}, L::BarFill);
     screen.SetActive(false);
     return popup;
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
@@ -23,18 +22,18 @@ void ScorePopup::PlaySound() { AssetsManager::PlaySound2D("Point_sfx"); }
 
 ScorePopup& ScorePopup::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<ScorePopup>(parent);
+    auto& popup = Widgets::PopupScreen<ScorePopup>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     popup.whose = &Widgets::Text("Whose", screen.GetTransform(), {L::ScoreWhoseAt, L::ScoreWhoseSize}, "", L::BodyFont,
                                  L::ButtonText);
     for (int i = 0; i < 3; ++i) {
         const std::string judgeName = "Judge " + std::to_string(i + 1);
         const float x = (static_cast<float>(i) - 1.0f) * L::ScoreCardStep;
-        engine::Image& judge = BattleUi::Panel("Judge" + std::to_string(i + 1), screen.GetTransform(), L::ScoreCard,
-                                               {x, L::ScoreCardY}, L::Card);
+        engine::Image& judge = Widgets::Panel("Judge" + std::to_string(i + 1), screen.GetTransform(),
+                {{x, L::ScoreCardY}, L::ScoreCard}, L::Card);
         popup.scores[static_cast<std::size_t>(i)] =
-            &BattleUi::Text("Score", judge.GetTransform(), "0", L::ScoreMarkAt, L::TitleFont, L::Ink);
-        BattleUi::Text("Judge", judge.GetTransform(), judgeName, L::ScoreJudgeAt, L::JudgeFont, L::Ink);
+            &Widgets::Line("Score", judge.GetTransform(), "0", L::ScoreMarkAt, L::TitleFont, L::Ink);
+        Widgets::Line("Judge", judge.GetTransform(), judgeName, L::ScoreJudgeAt, L::JudgeFont, L::Ink);
     }
     screen.SetActive(false);
     return popup;

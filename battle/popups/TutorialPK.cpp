@@ -1,9 +1,9 @@
 #include "battle/popups/TutorialPK.h"
 
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 
 void TutorialPK::ShowTutorial(engine::Transform& target) {
     engine::GameObject* shown = hand.Get();
@@ -17,10 +17,10 @@ void TutorialPK::HideTutorial() {
 }
 
 TutorialPK& TutorialPK::Build(engine::Transform& parent) {
-    engine::RectTransform& root = BattleUi::Rect("TutorialPK", parent, {});
+    engine::RectTransform& root = Widgets::Rect("TutorialPK", parent, {{0, 0}, {}});
     root.StretchToParent();
     auto& tutorial = root.GetGameObject().AddComponent<TutorialPK>();
-    engine::Image& hand = BattleUi::Decor("Hand", root, {140, 140}, {}, GameplayLook::Gold, "TutorialHand");
+    engine::Image& hand = Widgets::Decor("Hand", root, {{}, {140, 140}}, GameplayLook::Gold, "TutorialHand");
     hand.GetGameObject().SetActive(false);
     tutorial.hand = &hand.GetGameObject();
     return tutorial;

@@ -2,11 +2,11 @@
 
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/random/Random.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 
@@ -66,12 +66,12 @@ void DollRanking::DressBot(MixAndMatchDoll& doll) {
 
 DollRanking& DollRanking::Build(engine::Transform& parent, const std::string& name, float y, bool isPlayer) {
     using L = GameplayLook;
-    engine::Image& row = BattleUi::Panel(name, parent, L::RowSize, {0, y}, isPlayer ? L::Gold : L::Card);
+    engine::Image& row = Widgets::Panel(name, parent, {{0, y}, L::RowSize}, isPlayer ? L::Gold : L::Card);
     auto& ranking = row.GetGameObject().AddComponent<DollRanking>();
     ranking.isPlayer = isPlayer;
-    ranking.textRanking = &BattleUi::Text("TextRanking", row.GetTransform(), "", {-300, 0}, L::BodyFont, L::Ink);
-    ranking.textName = &BattleUi::Text("TextName", row.GetTransform(), "", {0, 0}, L::BodyFont, L::Ink);
-    engine::RectTransform& dollRect = BattleUi::Rect("Doll", row.GetTransform(), {140, 140}, {320, 0});
+    ranking.textRanking = &Widgets::Line("TextRanking", row.GetTransform(), "", {-300, 0}, L::BodyFont, L::Ink);
+    ranking.textName = &Widgets::Line("TextName", row.GetTransform(), "", {0, 0}, L::BodyFont, L::Ink);
+    engine::RectTransform& dollRect = Widgets::Rect("Doll", row.GetTransform(), {{320, 0}, {140, 140}});
     auto& skeleton = dollRect.GetGameObject().AddComponent<engine::SkeletonGraphic>();
     skeleton.Initialize("Skeleton/DollSkeleton");
     auto& doll = dollRect.GetGameObject().AddComponent<MixAndMatchDoll>();

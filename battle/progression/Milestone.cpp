@@ -1,11 +1,10 @@
 #include "battle/progression/Milestone.h"
 
 #include "battle/progression/ProgressRatio.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/DebugExtensions.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/save/PlayerPrefsData.h"
 
@@ -78,18 +77,18 @@ void Milestone::ShowReward(const RankData& rankData, bool reached) {
 
 Milestone& Milestone::Build(engine::Transform& parent, const std::string& name) {
     using L = GameplayLook;
-    engine::Image& card = BattleUi::Panel(name, parent, {800, 220}, {}, L::Card);
+    engine::Image& card = Widgets::Panel(name, parent, {{}, {800, 220}}, L::Card);
     engine::Transform& root = card.GetTransform();
     auto& rung = card.GetGameObject().AddComponent<Milestone>();
-    rung.process = &BattleUi::Fill("Process", root, {20, 200}, {-300, 0}, L::BarFill);
-    rung.iconTop = &BattleUi::Panel("IconTop", root, {120, 120}, {-150, 40}, L::Gold);
-    rung.crownTop = &BattleUi::Panel("CrownTop", root, {70, 40}, {-150, 100}, L::Gold);
-    rung.iconBot = &BattleUi::Panel("IconBot", root, {120, 120}, {-150, -90}, L::Quiet);
-    rung.crownBot = &BattleUi::Panel("CrownBot", root, {70, 40}, {-150, -40}, L::Quiet);
+    rung.process = &Widgets::Fill("Process", root, {{-300, 0}, {20, 200}}, L::BarFill);
+    rung.iconTop = &Widgets::Panel("IconTop", root, {{-150, 40}, {120, 120}}, L::Gold);
+    rung.crownTop = &Widgets::Panel("CrownTop", root, {{-150, 100}, {70, 40}}, L::Gold);
+    rung.iconBot = &Widgets::Panel("IconBot", root, {{-150, -90}, {120, 120}}, L::Quiet);
+    rung.crownBot = &Widgets::Panel("CrownBot", root, {{-150, -40}, {70, 40}}, L::Quiet);
     // The rung is named after its rank, and says so.
     Widgets::Text("RankName", root, {L::RungNameAt, L::RungNameSize}, name, L::BodyFont, L::Ink);
-    engine::Image& holder = BattleUi::Panel("Reward", root, L::RungRewardSize, L::RungRewardAt, L::Light);
-    rung.reward = &BattleUi::Panel("Picture", holder.GetTransform(), L::RungRewardPicture, {}, L::Card);
+    engine::Image& holder = Widgets::Panel("Reward", root, {L::RungRewardAt, L::RungRewardSize}, L::Light);
+    rung.reward = &Widgets::Panel("Picture", holder.GetTransform(), {{}, L::RungRewardPicture}, L::Card);
     return rung;
 }
 

@@ -4,7 +4,6 @@
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/log/Log.h"
 #include "engine/math/Saturating.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/CONST.h"
 #include "foundation/core/DebugExtensions.h"
@@ -220,43 +220,50 @@ std::vector<std::string> PopupEndGame::LoadZoneNames() {
 
 PopupEndGame& PopupEndGame::Build(engine::Transform& parent, const std::vector<std::string>& zoneNames) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupEndGame>(parent);
+    auto& popup = Widgets::PopupScreen<PopupEndGame>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
-    popup.winfx = &BattleUi::Rect("WinFx", root, {600, 600}, {0, 400}).GetGameObject().AddComponent<engine::UIParticle>();
-    popup.coinFx = &BattleUi::Rect("CoinFx", root, {100, 100}, {0, 0}).GetGameObject().AddComponent<engine::ParticleSystem>();
+    popup.winfx = &Widgets::Rect("WinFx", root,
+            {{0, 400}, {600, 600}}).GetGameObject().AddComponent<engine::UIParticle>();
+    popup.coinFx = &Widgets::Rect("CoinFx", root,
+            {{0, 0}, {100, 100}}).GetGameObject().AddComponent<engine::ParticleSystem>();
 
-    engine::Image& win = BattleUi::Panel("WinPopup", root, L::CardSize, {}, L::Card);
+    engine::Image& win = Widgets::Panel("WinPopup", root, {{}, L::CardSize}, L::Card);
     engine::Transform& winRoot = win.GetTransform();
     popup.winPopup = &win.GetGameObject();
-    BattleUi::Text("Title", winRoot, "You win!", {0, 440}, L::TitleFont, L::Ink);
+    Widgets::Line("Title", winRoot, "You win!", {0, 440}, L::TitleFont, L::Ink);
     const float count = static_cast<float>(zoneNames.size());
     for (std::size_t i = 0; i < zoneNames.size(); ++i) {
         const float x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * L::ZoneWidth;
-        engine::Image& zone = BattleUi::Panel(zoneNames[i], winRoot, {L::ZoneWidth, 90}, {x, L::ZonesY},
-                                              i % 2 == 0 ? L::Gold : L::BarFill);
-        BattleUi::Text("Multiplier", zone.GetTransform(), "x" + std::to_string(Helpers::GetIntFromString(zoneNames[i])),
-                       {}, 40, L::Ink);
+        engine::Image& zone = Widgets::Panel(zoneNames[i], winRoot, {{x, L::ZonesY}, {L::ZoneWidth, 90}},
+                i % 2 == 0 ? L::Gold : L::BarFill);
+        Widgets::Line("Multiplier", zone.GetTransform(), "x" + std::to_string(Helpers::GetIntFromString(zoneNames[i])),
+                {}, 40, L::Ink);
         popup.points.emplace_back(&dynamic_cast<engine::RectTransform&>(zone.GetTransform()));
     }
     const float reach = count * L::ZoneWidth / 2.0f - 1.0f;
-    popup.left = &BattleUi::Rect("Left", winRoot, {10, 10}, {-reach, L::ZonesY});
-    popup.right = &BattleUi::Rect("Right", winRoot, {10, 10}, {reach, L::ZonesY});
-    engine::Image& pointer = BattleUi::Decor("Arrow", winRoot, {30, 120}, {0, L::ZonesY}, L::Ink);
+    popup.left = &Widgets::Rect("Left", winRoot, {{-reach, L::ZonesY}, {10, 10}});
+    popup.right = &Widgets::Rect("Right", winRoot, {{reach, L::ZonesY}, {10, 10}});
+    engine::Image& pointer = Widgets::Decor("Arrow", winRoot, {{0, L::ZonesY}, {30, 120}}, L::Ink);
     popup.arrow = &pointer.GetTransform();
-    popup.coinTMP = &BattleUi::Text("CoinTMP", winRoot, "", {0, 20}, L::BodyFont, L::Ink);
-    popup.getRewardBtn = &BattleUi::VideoButton("GetRewardBtn", winRoot, "Get reward", L::WideButton, {0, -180}, L::Video);
-    popup.noThankBtn = &BattleUi::Button("NoThankBtn", winRoot, "No, thanks", L::SmallButton, {0, -340}, L::Quiet);
+    popup.coinTMP = &Widgets::Line("CoinTMP", winRoot, "", {0, 20}, L::BodyFont, L::Ink);
+    popup.getRewardBtn = &Widgets::VideoButton("GetRewardBtn", winRoot, {{0, -180}, L::WideButton}, L::Video,
+            "Get reward");
+    popup.noThankBtn = &Widgets::PaddedButton("NoThankBtn", winRoot, {{0, -340}, L::SmallButton}, L::Quiet,
+            "No, thanks");
 
-    engine::Image& lose = BattleUi::Panel("LosePopup", root, L::CardSize, {}, L::Card);
+    engine::Image& lose = Widgets::Panel("LosePopup", root, {{}, L::CardSize}, L::Card);
     engine::Transform& loseRoot = lose.GetTransform();
     popup.losePopup = &lose.GetGameObject();
-    BattleUi::Text("Title", loseRoot, "You lose", {0, 440}, L::TitleFont, L::Ink);
-    popup.continueBtn = &BattleUi::Button("ContinueBtn", loseRoot, "Continue", L::WideButton, {0, 100}, L::Apply);
-    popup.homeBtn = &BattleUi::Button("HomeBtn", loseRoot, "Home", L::RowButton, {-L::RowButtonStep, -200}, L::Quiet);
-    popup.replayBtn = &BattleUi::Button("ReplayBtn", loseRoot, "Replay", L::RowButton, {0, -200}, L::Apply);
+    Widgets::Line("Title", loseRoot, "You lose", {0, 440}, L::TitleFont, L::Ink);
+    popup.continueBtn = &Widgets::PaddedButton("ContinueBtn", loseRoot, {{0, 100}, L::WideButton}, L::Apply,
+            "Continue");
+    popup.homeBtn = &Widgets::PaddedButton("HomeBtn", loseRoot, {{-L::RowButtonStep, -200}, L::RowButton}, L::Quiet,
+            "Home");
+    popup.replayBtn = &Widgets::PaddedButton("ReplayBtn", loseRoot, {{0, -200}, L::RowButton}, L::Apply, "Replay");
     popup.newBattleBtn =
-        &BattleUi::VideoButton("NewBattleBtn", loseRoot, "New battle", L::RowButton, {L::RowButtonStep, -200}, L::Video);
+        &Widgets::VideoButton("NewBattleBtn", loseRoot, {{L::RowButtonStep, -200}, L::RowButton}, L::Video,
+                "New battle");
     win.GetGameObject().SetActive(false);
     lose.GetGameObject().SetActive(false);
     screen.SetActive(false);

@@ -8,10 +8,9 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/progression/ProgressRatio.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/math/Saturating.h"
-#include "foundation/app/scenes/Widgets.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -129,22 +128,23 @@ void PopupHeartProcess::ShowUpdateRank() {
 
 PopupHeartProcess& PopupHeartProcess::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupHeartProcess>(parent);
+    auto& popup = Widgets::PopupScreen<PopupHeartProcess>(parent);
     engine::GameObject& screen = popup.GetGameObject();
-    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), L::CardSize, {}, L::Card);
+    engine::Image& card = Widgets::Panel("Card", screen.GetTransform(), {{}, L::CardSize}, L::Card);
     engine::Transform& root = card.GetTransform();
-    BattleUi::Text("Title", root, "Hearts", {0, 440}, L::TitleFont, L::Ink);
-    engine::Image& heart = BattleUi::Panel("Heart", root, {220, 200}, {0, 250}, L::Apply, "Heart");
+    Widgets::Line("Title", root, "Hearts", {0, 440}, L::TitleFont, L::Ink);
+    engine::Image& heart = Widgets::Panel("Heart", root, {{0, 250}, {220, 200}}, L::Apply, "Heart");
     popup.heart = &heart.GetGameObject();
     // Under the heart's picture, inside the object that goes when the count ends.
-    popup.heartTMP = &BattleUi::Text("HeartTMP", heart.GetTransform(), "", {0, -150}, L::TitleFont, L::Ink);
-    popup.heartFx = &BattleUi::Rect("HeartFx", root, {100, 100}, {0, 250}).GetGameObject().AddComponent<engine::ParticleSystem>();
-    popup.processShadowImage = &BattleUi::Panel("ProcessShadow", root, L::IconSize, {0, -120}, L::BarBack);
-    engine::Image& fill = BattleUi::Panel("Process", root, L::IconSize, {0, -120}, L::BarFill);
+    popup.heartTMP = &Widgets::Line("HeartTMP", heart.GetTransform(), "", {0, -150}, L::TitleFont, L::Ink);
+    popup.heartFx = &Widgets::Rect("HeartFx", root,
+            {{0, 250}, {100, 100}}).GetGameObject().AddComponent<engine::ParticleSystem>();
+    popup.processShadowImage = &Widgets::Panel("ProcessShadow", root, {{0, -120}, L::IconSize}, L::BarBack);
+    engine::Image& fill = Widgets::Panel("Process", root, {{0, -120}, L::IconSize}, L::BarFill);
     fill.type = engine::Image::Type::Filled;
     popup.processImage = &fill;
-    popup.processTMP = &BattleUi::Text("ProcessTMP", root, "0%", {0, -270}, L::BodyFont, L::Ink);
-    engine::Button& next = BattleUi::Button("ContinueBtn", root, "", L::WideButton, {0, -400}, L::Apply);
+    popup.processTMP = &Widgets::Line("ProcessTMP", root, "0%", {0, -270}, L::BodyFont, L::Ink);
+    engine::Button& next = Widgets::PaddedButton("ContinueBtn", root, {{0, -400}, L::WideButton}, L::Apply, "");
     popup.continueBtn = &next;
     popup.continueText = &Widgets::Text("ContinueText", next.GetTransform(),
                                         {{0, 0}, {L::WideButton.x - 2 * L::CaptionPad, L::WideButton.y}}, "",

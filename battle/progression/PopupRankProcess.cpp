@@ -6,7 +6,7 @@
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
@@ -114,21 +114,22 @@ void PopupRankProcess::SpawnRank() {
 
 PopupRankProcess& PopupRankProcess::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupRankProcess>(parent);
+    auto& popup = Widgets::PopupScreen<PopupRankProcess>(parent);
     engine::GameObject& screen = popup.GetGameObject();
-    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {1000, 1600}, {}, L::Card);
+    engine::Image& card = Widgets::Panel("Card", screen.GetTransform(), {{}, {1000, 1600}}, L::Card);
     engine::Transform& root = card.GetTransform();
-    BattleUi::Text("Title", root, "Ranks", {0, 720}, L::TitleFont, L::Ink);
-    engine::RectTransform& view = BattleUi::Rect("ScrollView", root, {900, 1200}, {0, 40});
+    Widgets::Line("Title", root, "Ranks", {0, 720}, L::TitleFont, L::Ink);
+    engine::RectTransform& view = Widgets::Rect("ScrollView", root, {{0, 40}, {900, 1200}});
     // Rungs scrolled out of the view are cut at its edges, clear of the title and the buttons.
     view.GetGameObject().AddComponent<engine::RectClip>();
     auto& scroll = view.GetGameObject().AddComponent<engine::ScrollRect>();
-    engine::RectTransform& rungs = BattleUi::Rect("Content", view, {900, 1200});
+    engine::RectTransform& rungs = Widgets::Rect("Content", view, {{0, 0}, {900, 1200}});
     scroll.content = &rungs;
     popup.content = &rungs;
     popup.scrollRect = &scroll;
-    popup.closeButton = &BattleUi::Button("CloseButton", root, "Close", L::SmallButton, {-250, -690}, L::Quiet);
-    popup.newBattleButton = &BattleUi::Button("NewBattleButton", root, "New battle", L::WideButton, {200, -690}, L::Apply);
+    popup.closeButton = &Widgets::PaddedButton("CloseButton", root, {{-250, -690}, L::SmallButton}, L::Quiet, "Close");
+    popup.newBattleButton = &Widgets::PaddedButton("NewBattleButton", root, {{200, -690}, L::WideButton}, L::Apply,
+            "New battle");
     screen.SetActive(false);
     return popup;
 }

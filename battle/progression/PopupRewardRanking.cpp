@@ -4,11 +4,11 @@
 #include "battle/flow/BattleTimers.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTween.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/save/ResourcesManager.h"
 
@@ -78,15 +78,16 @@ void PopupRewardRanking::Hide() {
 
 PopupRewardRanking& PopupRewardRanking::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupRewardRanking>(parent);
+    auto& popup = Widgets::PopupScreen<PopupRewardRanking>(parent);
     engine::GameObject& screen = popup.GetGameObject();
-    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {800, 800}, {}, L::Card);
+    engine::Image& card = Widgets::Panel("Card", screen.GetTransform(), {{}, {800, 800}}, L::Card);
     engine::Transform& root = card.GetTransform();
-    BattleUi::Text("Title", root, "Rank up!", {0, 300}, L::TitleFont, L::Ink);
-    popup.rewardTMP = &BattleUi::Text("RewardTMP", root, "", {0, 100}, L::TitleFont, L::Ink);
-    popup.coinFx = &BattleUi::Rect("CoinFx", root, {100, 100}, {0, 100}).GetGameObject().AddComponent<engine::ParticleSystem>();
-    popup.x2Button = &BattleUi::VideoButton("X2Button", root, "x2", L::WideButton, {0, -100}, L::Video);
-    popup.okButton = &BattleUi::Button("OkButton", root, "OK", L::SmallButton, {0, -260}, L::Apply);
+    Widgets::Line("Title", root, "Rank up!", {0, 300}, L::TitleFont, L::Ink);
+    popup.rewardTMP = &Widgets::Line("RewardTMP", root, "", {0, 100}, L::TitleFont, L::Ink);
+    popup.coinFx = &Widgets::Rect("CoinFx", root,
+            {{0, 100}, {100, 100}}).GetGameObject().AddComponent<engine::ParticleSystem>();
+    popup.x2Button = &Widgets::VideoButton("X2Button", root, {{0, -100}, L::WideButton}, L::Video, "x2");
+    popup.okButton = &Widgets::PaddedButton("OkButton", root, {{0, -260}, L::SmallButton}, L::Apply, "OK");
     screen.SetActive(false);
     return popup;
 }

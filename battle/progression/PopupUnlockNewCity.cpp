@@ -5,11 +5,11 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/progression/UnlockLight.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EnumInfo.h"
 #include "foundation/core/Helpers.h"
@@ -117,17 +117,18 @@ void PopupUnlockNewCity::AddEquipmentSkinsTo(engine::Skin& combinedSkin) {
 
 PopupUnlockNewCity& PopupUnlockNewCity::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupUnlockNewCity>(parent);
+    auto& popup = Widgets::PopupScreen<PopupUnlockNewCity>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& light = BattleUi::Decor("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
+    engine::Image& light = Widgets::Decor("LightCircle", root, {{0, 200}, {1000, 1000}}, L::Light);
     popup.lightCircle = &light.GetGameObject();
-    BattleUi::Text("Title", root, "New city!", {0, 700}, L::TitleFont, L::ButtonText);
-    auto& banner = BattleUi::Rect("City", root, {800, 500}, {0, 200}).GetGameObject().AddComponent<engine::SkeletonGraphic>();
+    Widgets::Line("Title", root, "New city!", {0, 700}, L::TitleFont, L::ButtonText);
+    auto& banner = Widgets::Rect("City", root,
+            {{0, 200}, {800, 500}}).GetGameObject().AddComponent<engine::SkeletonGraphic>();
     banner.GetGameObject().SetActive(false);
     popup.city = &banner;
-    popup.cityIcon = &BattleUi::Panel("CityIcon", root, L::IconSize, {0, -200}, L::Card);
-    popup.adsButton = &BattleUi::Button("AdsButton", root, "Get", L::WideButton, {0, -450}, L::Video);
+    popup.cityIcon = &Widgets::Panel("CityIcon", root, {{0, -200}, L::IconSize}, L::Card);
+    popup.adsButton = &Widgets::PaddedButton("AdsButton", root, {{0, -450}, L::WideButton}, L::Video, "Get");
     screen.SetActive(false);
     return popup;
 }

@@ -3,11 +3,11 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/progression/UnlockLight.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VibrationTween.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/content/ConfigGame.h"
 #include "foundation/core/EnumInfo.h"
@@ -53,15 +53,15 @@ void PopupUnlockNewTheme::Hide() {
 
 PopupUnlockNewTheme& PopupUnlockNewTheme::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PopupUnlockNewTheme>(parent);
+    auto& popup = Widgets::PopupScreen<PopupUnlockNewTheme>(parent);
     engine::GameObject& screen = popup.GetGameObject();
     engine::Transform& root = screen.GetTransform();
-    engine::Image& light = BattleUi::Decor("LightCircle", root, {1000, 1000}, {0, 200}, L::Light);
+    engine::Image& light = Widgets::Decor("LightCircle", root, {{0, 200}, {1000, 1000}}, L::Light);
     popup.lightCircle = &light.GetGameObject();
-    BattleUi::Text("Title", root, "New theme!", {0, 700}, L::TitleFont, L::ButtonText);
-    popup.icon = &BattleUi::Panel("Icon", root, L::BannerSize, {0, 200}, L::Card);
-    popup.theme = &BattleUi::Text("Theme", root, "", {0, -60}, L::TitleFont, L::ButtonText);
-    popup.getButton = &BattleUi::Button("GetButton", root, "Get", L::WideButton, {0, -400}, L::Apply);
+    Widgets::Line("Title", root, "New theme!", {0, 700}, L::TitleFont, L::ButtonText);
+    popup.icon = &Widgets::Panel("Icon", root, {{0, 200}, L::BannerSize}, L::Card);
+    popup.theme = &Widgets::Line("Theme", root, "", {0, -60}, L::TitleFont, L::ButtonText);
+    popup.getButton = &Widgets::PaddedButton("GetButton", root, {{0, -400}, L::WideButton}, L::Apply, "Get");
     screen.SetActive(false);
     return popup;
 }

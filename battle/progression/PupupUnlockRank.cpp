@@ -9,7 +9,6 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/flow/GamePlayUI.h"
 #include "battle/progression/ProgressRatio.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/math/Saturating.h"
 #include "engine/random/Random.h"
@@ -17,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/tween/VibrationTween.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/DebugExtensions.h"
 #include "foundation/core/EnumInfo.h"
@@ -263,37 +263,39 @@ void PupupUnlockRank::SetupUILastRank() {
 
 PupupUnlockRank& PupupUnlockRank::Build(engine::Transform& parent) {
     using L = GameplayLook;
-    auto& popup = BattleUi::PopupScreen<PupupUnlockRank>(parent);
+    auto& popup = Widgets::PopupScreen<PupupUnlockRank>(parent);
     engine::GameObject& screen = popup.GetGameObject();
-    engine::Image& card = BattleUi::Panel("Card", screen.GetTransform(), {1000, 1500}, {}, L::Card);
+    engine::Image& card = Widgets::Panel("Card", screen.GetTransform(), {{}, {1000, 1500}}, L::Card);
     engine::Transform& root = card.GetTransform();
-    BattleUi::Text("Title", root, "Rank", {0, 680}, L::TitleFont, L::Ink);
+    Widgets::Line("Title", root, "Rank", {0, 680}, L::TitleFont, L::Ink);
     popup.dollsRanking1 = &DollRanking::Build(root, "DollsRanking1", 520, false);
     popup.dollsRanking2 = &DollRanking::Build(root, "DollsRanking2", 360, false);
     popup.dollsRanking3 = &DollRanking::Build(root, "DollsRanking3", 200, true);
     popup.dollsRanking4 = &DollRanking::Build(root, "DollsRanking4", 40, false);
-    popup.fxRanking = &BattleUi::Rect("FxRanking", root, {800, 200}, {0, 200}).GetGameObject().AddComponent<engine::UIParticle>();
-    popup.currentRank = &BattleUi::Panel("CurrentRank", root, {160, 160}, {-380, -160}, L::Gold);
-    popup.currentCrown = &BattleUi::Panel("CurrentCrown", root, {90, 60}, {-380, -50}, L::Gold);
-    popup.nextRank = &BattleUi::Panel("NextRank", root, {160, 160}, {380, -160}, L::Gold);
-    popup.nextCrown = &BattleUi::Panel("NextCrown", root, {90, 60}, {380, -50}, L::Gold);
-    popup.process = &BattleUi::Fill("Process", root, {560, 40}, {0, -160}, L::BarFill);
-    engine::RectTransform& gainHolder = BattleUi::Rect("ExpHolder", root, {300, 80}, {0, -80});
-    engine::Label& gain = BattleUi::Text("ExpTMP", gainHolder, "", {}, L::BodyFont, L::Ink);
+    popup.fxRanking = &Widgets::Rect("FxRanking", root,
+            {{0, 200}, {800, 200}}).GetGameObject().AddComponent<engine::UIParticle>();
+    popup.currentRank = &Widgets::Panel("CurrentRank", root, {{-380, -160}, {160, 160}}, L::Gold);
+    popup.currentCrown = &Widgets::Panel("CurrentCrown", root, {{-380, -50}, {90, 60}}, L::Gold);
+    popup.nextRank = &Widgets::Panel("NextRank", root, {{380, -160}, {160, 160}}, L::Gold);
+    popup.nextCrown = &Widgets::Panel("NextCrown", root, {{380, -50}, {90, 60}}, L::Gold);
+    popup.process = &Widgets::Fill("Process", root, {{0, -160}, {560, 40}}, L::BarFill);
+    engine::RectTransform& gainHolder = Widgets::Rect("ExpHolder", root, {{0, -80}, {300, 80}});
+    engine::Label& gain = Widgets::Line("ExpTMP", gainHolder, "", {}, L::BodyFont, L::Ink);
     popup.expTMP = &gain;
     popup.exp = &gain.GetGameObject();
     gainHolder.GetGameObject().SetActive(false);
-    popup.adsButton = &BattleUi::VideoButton("AdsButton", root, "+100 EXP", L::WideButton, {0, -320}, L::Video);
-    popup.continueButton = &BattleUi::Button("ContinueButton", root, "Next battle", L::WideButton, {0, -470}, L::Apply);
-    popup.homeButton = &BattleUi::Button("HomeButton", root, "Home", L::SmallButton, {-330, -620}, L::Quiet);
-    popup.rankButton = &BattleUi::Button("RankButton", root, "Ranks", L::SmallButton, {330, -620}, L::Quiet);
+    popup.adsButton = &Widgets::VideoButton("AdsButton", root, {{0, -320}, L::WideButton}, L::Video, "+100 EXP");
+    popup.continueButton = &Widgets::PaddedButton("ContinueButton", root, {{0, -470}, L::WideButton}, L::Apply,
+            "Next battle");
+    popup.homeButton = &Widgets::PaddedButton("HomeButton", root, {{-330, -620}, L::SmallButton}, L::Quiet, "Home");
+    popup.rankButton = &Widgets::PaddedButton("RankButton", root, {{330, -620}, L::SmallButton}, L::Quiet, "Ranks");
     // The suggestion stands over the buttons, under the board, so the board stays whole.
-    engine::Image& suggest = BattleUi::Panel("SuggestPopup", root, L::SuggestSize, L::SuggestAt, L::Card);
-    BattleUi::Text("Text", suggest.GetTransform(), "Try the makeover?", L::SuggestTextAt, L::BodyFont, L::Ink);
-    popup.yesBtn = &BattleUi::Button("YesBtn", suggest.GetTransform(), "Yes", L::SmallButton,
-                                     {-L::SuggestButtonX, L::SuggestButtonY}, L::Apply);
-    popup.noBtn = &BattleUi::Button("NoBtn", suggest.GetTransform(), "No", L::SmallButton,
-                                    {L::SuggestButtonX, L::SuggestButtonY}, L::Quiet);
+    engine::Image& suggest = Widgets::Panel("SuggestPopup", root, {L::SuggestAt, L::SuggestSize}, L::Card);
+    Widgets::Line("Text", suggest.GetTransform(), "Try the makeover?", L::SuggestTextAt, L::BodyFont, L::Ink);
+    popup.yesBtn = &Widgets::PaddedButton("YesBtn", suggest.GetTransform(),
+            {{-L::SuggestButtonX, L::SuggestButtonY}, L::SmallButton}, L::Apply, "Yes");
+    popup.noBtn = &Widgets::PaddedButton("NoBtn", suggest.GetTransform(),
+            {{L::SuggestButtonX, L::SuggestButtonY}, L::SmallButton}, L::Quiet, "No");
     popup.suggestPopup = &suggest.GetGameObject();
     suggest.GetGameObject().SetActive(false);
     screen.SetActive(false);

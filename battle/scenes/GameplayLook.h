@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "foundation/app/scenes/Widgets.h"
 
 // The battle scene's look: colours, sizes and anchors of its screens, in one place, so moving a
 // piece touches only this table. Positions are canvas units from the centre, y up.
@@ -13,15 +14,15 @@ struct GameplayLook {
     static constexpr int PopupCanvasOrder = 20;
     static constexpr int ChainCanvasOrder = 30;
 
-    static constexpr float TextWidth = 900;
-    static constexpr int ButtonFont = 44;
+    static constexpr float TextWidth = Widgets::LineWidth;
+    static constexpr int ButtonFont = Widgets::ButtonFont;
     static constexpr int TitleFont = 72;
     static constexpr int BodyFont = 52;
-    static constexpr engine::Color ButtonText{1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color ButtonText = Widgets::ButtonText;
     static constexpr engine::Color Ink{0.25f, 0.1f, 0.3f};
     static constexpr engine::Color Dimmer{0.05f, 0.02f, 0.08f, 0.55f};
     static constexpr engine::Color Card{1.0f, 0.93f, 0.97f};
-    static constexpr engine::Color BarBack{0.35f, 0.3f, 0.4f, 0.8f};
+    static constexpr engine::Color BarBack = Widgets::BarBack;
     static constexpr engine::Color BarFill{1.0f, 0.45f, 0.65f};
     static constexpr engine::Color Apply{0.9f, 0.3f, 0.55f};
     static constexpr engine::Color Video{0.35f, 0.6f, 0.95f};
@@ -53,8 +54,8 @@ struct GameplayLook {
     static constexpr float TimeBarY = -310;
 
     // Room kept inside a button around its caption; the video mark's side.
-    static constexpr float CaptionPad = 12;
-    static constexpr float VideoMarkSide = 60;
+    static constexpr float CaptionPad = Widgets::CaptionPad;
+    static constexpr float VideoMarkSide = Widgets::VideoMarkSide;
     static constexpr engine::Vector2 WideButton{420, 120};
     static constexpr engine::Vector2 SmallButton{300, 100};
     static constexpr engine::Vector2 RowButton{270, 120};

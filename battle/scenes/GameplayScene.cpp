@@ -29,7 +29,7 @@
 #include "battle/progression/PopupUnlockNewCity.h"
 #include "battle/progression/PopupUnlockNewTheme.h"
 #include "battle/progression/PupupUnlockRank.h"
-#include "battle/scenes/BattleUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "battle/scenes/GameplayLook.h"
 #include "battle/scenes/StageDollBuild.h"
 #include "battle/stage/CameraController.h"
@@ -45,7 +45,6 @@
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/core/EnumInfo.h"
 
 namespace {
@@ -116,22 +115,23 @@ CameraController& BuildCameras(engine::Engine& engine) {
     virtualCamera.SetFieldOfView(kVirtualFov);
     virtualCamera.SetFollowOffset(kFollowOffset);
     auto& fit = virtualObject.AddComponent<CameraFitWidth>();
-    fit.targetVirtualCamera = &virtualCamera;
-    fit.main = &playerCamera;
+    fit.Wire({.targetVirtualCamera = &virtualCamera, .main = &playerCamera});
     engine::GameObject& overviewObject = engine.CreateObject("CameraOverview");
     overviewObject.SetTag(engine::Camera::kMainCameraTag);
     overviewObject.GetTransform().SetPosition(kFlyOver[3]);
     overviewObject.AddComponent<engine::Camera>();
     auto& overview = overviewObject.AddComponent<CameraOverview>();
     auto& controller = engine.CreateObject("CameraController").AddComponent<CameraController>();
-    controller.playerCamera = &playerCamera;
-    controller.virtualCamera = &virtualCamera;
-    controller.cameraFitWidth = &fit;
-    controller.cameraOverview = &overview;
-    controller.position1 = &Point(engine, "Position1", kFlyOver[0]);
-    controller.position2 = &Point(engine, "Position2", kFlyOver[1]);
-    controller.position3 = &Point(engine, "Position3", kFlyOver[2]);
-    controller.position4 = &Point(engine, "Position4", kFlyOver[3]);
+    controller.Wire({
+        .playerCamera = &playerCamera,
+        .virtualCamera = &virtualCamera,
+        .cameraFitWidth = &fit,
+        .cameraOverview = &overview,
+        .position1 = &Point(engine, "Position1", kFlyOver[0]),
+        .position2 = &Point(engine, "Position2", kFlyOver[1]),
+        .position3 = &Point(engine, "Position3", kFlyOver[2]),
+        .position4 = &Point(engine, "Position4", kFlyOver[3]),
+    });
     return controller;
 }
 
@@ -160,17 +160,18 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
     const Stage stage = BuildStage(engine);
 
     // Canvases, back to front.
-    engine::GameObject& stageCanvas = SceneUi::Canvas(engine, "StageCanvas", L::PanelCanvasOrder);
-    engine::GameObject& canvas = SceneUi::Canvas(engine, "Canvas", L::PopupCanvasOrder);
+    engine::GameObject& stageCanvas = Widgets::Canvas(engine, "StageCanvas", L::PanelCanvasOrder);
+    engine::GameObject& canvas = Widgets::Canvas(engine, "Canvas", L::PopupCanvasOrder);
     engine::Transform& popups = canvas.GetTransform();
 
     // Screens over the stage.
     PanelLiveStream& panel = PanelLiveStream::Build(stageCanvas.GetTransform());
     engine::Button& settings =
-        BattleUi::Button("SettingsButton", stageCanvas.GetTransform(), "Settings", L::SmallButton, {370, 640}, L::Quiet);
+        Widgets::PaddedButton("SettingsButton", stageCanvas.GetTransform(), {{370, 640}, L::SmallButton}, L::Quiet,
+                "Settings");
 
     // Popups, built hidden, behind them the one dimmer they share.
-    engine::Image& dimmer = SceneUi::Backdrop("CanvasBackground", popups, L::Dimmer);
+    engine::Image& dimmer = Widgets::Backdrop("CanvasBackground", popups, L::Dimmer);
     PopupShowBannerCity& bannerCity = PopupShowBannerCity::Build(popups);
     PopupIdolCalling& idolCalling = PopupIdolCalling::Build(popups);
     PopupPicker& picker = PopupPicker::Build(popups);
@@ -182,7 +183,7 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
     TutorialPK& tutorial = TutorialPK::Build(popups);
 
     // The chain after the battle, over everything else.
-    engine::GameObject& chainCanvas = SceneUi::Canvas(engine, "ChainCanvas", L::ChainCanvasOrder);
+    engine::GameObject& chainCanvas = Widgets::Canvas(engine, "ChainCanvas", L::ChainCanvasOrder);
     engine::Transform& chain = chainCanvas.GetTransform();
     PopupEndGame& endGame = PopupEndGame::Build(chain, PopupEndGame::LoadZoneNames());
     PopupHeartProcess& heartProcess = PopupHeartProcess::Build(chain);
@@ -232,5 +233,5 @@ void GameplayScene::Build(engine::Engine& engine, const Deps& deps) {
         .services = {.findOpponent = deps.findOpponent},
     });
 
-    SceneUi::EventSystem(engine);
+    Widgets::EventSystem(engine);
 }

@@ -9,13 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 
-// The battle's cameras: the fly-over at the start, then the player camera whose virtual camera
-// follows and looks at the focus point, moved between the dolls and the stage centre with a zoom.
-class CameraController : public engine::Component {
-public:
+// What the scene wires into the battle's cameras.
+struct CameraControllerFields {
     static constexpr float MotionDuration = 0.5f;
-    // Extra wait before the follow camera when the player changed the theme on the banner.
-    static constexpr float ChangeThemeDelay = 1.0f;
 
     engine::WeakRef<engine::Camera> playerCamera;
     engine::WeakRef<engine::VirtualCamera> virtualCamera;
@@ -26,7 +22,16 @@ public:
     engine::WeakRef<engine::Transform> position2;
     engine::WeakRef<engine::Transform> position3;
     engine::WeakRef<engine::Transform> position4;
+};
 
+// The battle's cameras: the fly-over at the start, then the player camera whose virtual camera
+// follows and looks at the focus point, moved between the dolls and the stage centre with a zoom.
+class CameraController : public engine::Component, public CameraControllerFields {
+public:
+    // Extra wait before the follow camera when the player changed the theme on the banner.
+    static constexpr float ChangeThemeDelay = 1.0f;
+
+    void Wire(const CameraControllerFields& fields) { static_cast<CameraControllerFields&>(*this) = fields; }
     void Bind(IStageBattle* gamePlayManager) { battle_ = gamePlayManager; }
 
     void OnCreate() override;

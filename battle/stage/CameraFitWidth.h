@@ -6,9 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 
+// What the scene wires into the camera's fit.
+struct CameraFitWidthFields {
+    engine::WeakRef<engine::VirtualCamera> targetVirtualCamera;
+    // The camera whose aspect is read; the main camera when unset.
+    engine::WeakRef<engine::Camera> main;
+};
+
 // Keeps the stage as wide on any phone as on a 9:16 one by widening the virtual camera's field of
 // view, and zooms it for the walk and for the judges.
-class CameraFitWidth : public engine::Component {
+class CameraFitWidth : public engine::Component, public CameraFitWidthFields {
 public:
     // Fields of view in degrees: the whole stage, the walk close-up and the judges' close-up.
     static constexpr float InitialSize = 85.0f;
@@ -16,9 +23,7 @@ public:
     static constexpr float JugdesSize = 70.0f;
     static constexpr float ZoomDuration = 0.5f;
 
-    engine::WeakRef<engine::VirtualCamera> targetVirtualCamera;
-    // The camera whose aspect is read; the main camera when unset.
-    engine::WeakRef<engine::Camera> main;
+    void Wire(const CameraFitWidthFields& fields) { static_cast<CameraFitWidthFields&>(*this) = fields; }
 
     void OnCreate() override;
 

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/content/AssetsManager.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 namespace {
@@ -27,8 +26,8 @@ engine::GameObject& BasePopup::FrameObject(engine::Transform& parent, const std:
     engine::RectTransform& rect = Widgets::Page(name, parent);
     engine::GameObject& object = rect.GetGameObject();
     object.SetActive(false);
-    SceneUi::Backdrop("Dim", rect, SceneUi::OverlayDim);
-    Widgets::Picture("Main", rect, {{}, kBody}, SceneUi::PanelColor);
+    Widgets::Backdrop("Dim", rect, Widgets::OverlayDim);
+    Widgets::Picture("Main", rect, {{}, kBody}, Widgets::PanelColor);
     return object;
 }
 
@@ -36,7 +35,7 @@ void BasePopup::DressFrame() {
     engine::Transform* body = GetTransform().Find("Main");
     if (body == nullptr) return;
     MainObj = &body->GetGameObject();
-    BtnClose = &Widgets::Button("BtnClose", *body, {{360, 280}, kClose}, SceneUi::ButtonColor);
+    BtnClose = &Widgets::Button("BtnClose", *body, {{360, 280}, kClose}, Widgets::ButtonColor);
 }
 
 void BasePopup::OnCreate() {

@@ -9,7 +9,7 @@
 #include "foundation/app/IAdBridgeHolder.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/BattleDimmer.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 
 namespace {
 constexpr std::size_t LitIcons = 4;
@@ -19,15 +19,16 @@ constexpr float kIconsY = -120;
 }  // namespace
 
 LoadingScreen& LoadingScreen::Build(engine::Engine& engine) {
-    engine::GameObject& canvas = SceneUi::Canvas(engine, "LoadingScreen", SortingOrder);
+    engine::GameObject& canvas = Widgets::Canvas(engine, "LoadingScreen", SortingOrder);
     engine.DontDestroyOnLoad(canvas);
     canvas.AddComponent<engine::UiView>();
-    SceneUi::Backdrop("Backdrop", canvas.GetTransform(), SceneUi::LoadingBackdrop);
+    Widgets::Backdrop("Backdrop", canvas.GetTransform(), Widgets::LoadingBackdrop);
     auto& overlay = canvas.AddComponent<LoadingScreen>();
-    overlay.loadingText = &SceneUi::Text("LoadingText", canvas.GetTransform(), "Loading", {0, 60}, 64);
+    overlay.loadingText = &Widgets::Line("LoadingText", canvas.GetTransform(), "Loading", {0, 60}, 64,
+            engine::Color::White(), Widgets::WideLine);
     for (int index = 0; index < IconCount; ++index) {
-        engine::RectTransform& rect = SceneUi::Rect("Icon" + std::to_string(index), canvas.GetTransform(),
-                                                    {kIconSize, kIconSize});
+        engine::RectTransform& rect = Widgets::Rect("Icon" + std::to_string(index), canvas.GetTransform(),
+                {{0, 0}, {kIconSize, kIconSize}});
         rect.SetAnchoredPosition({(static_cast<float>(index) - (IconCount - 1) / 2.0f) * kIconStep, kIconsY});
         auto& icon = rect.GetGameObject().AddComponent<engine::Image>();
         icon.raycastTarget = false;

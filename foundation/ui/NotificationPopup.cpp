@@ -6,7 +6,6 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/content/AssetsManager.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 namespace {
@@ -20,9 +19,9 @@ constexpr engine::Vector2 kPanel{860, 500};
 
 // A part that fades as one: its panel and its message.
 engine::Transform& Part(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
-    engine::Image& panel = Widgets::Picture(name, parent, {{}, size}, SceneUi::PanelColor);
+    engine::Image& panel = Widgets::Picture(name, parent, {{}, size}, Widgets::PanelColor);
     panel.GetGameObject().AddComponent<engine::CanvasGroup>();
-    SceneUi::Text("Message", panel.GetTransform(), "", {0, 0}, 44);
+    Widgets::Line("Message", panel.GetTransform(), "", {0, 0}, 44, engine::Color::White(), Widgets::WideLine);
     return panel.GetTransform();
 }
 
@@ -37,7 +36,7 @@ NotificationPopup& NotificationPopup::Build(engine::Transform& canvas) {
     engine::Transform& panel = Part("Popup", rect, kPanel);
     toast.popup = &panel;
     toast.messagePopup = panel.Find("Message")->GetGameObject().GetComponent<engine::Label>();
-    toast.hidePopupBtn = &Widgets::Button("Close", panel, {{360, 180}, {110, 110}}, SceneUi::ButtonColor);
+    toast.hidePopupBtn = &Widgets::Button("Close", panel, {{360, 180}, {110, 110}}, Widgets::ButtonColor);
     return toast;
 }
 

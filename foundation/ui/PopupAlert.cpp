@@ -1,14 +1,14 @@
 #include "foundation/ui/PopupAlert.h"
 
 #include "foundation/ui/PopupTexts.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 PopupAlert& PopupAlert::Build(engine::Transform& parent) {
     PopupAlert& popup = BuildFrame<PopupAlert>(parent, "PopupAlert");
-    popup.TitleText = &SceneUi::Text("Title", popup.Body(), "", {0, 250}, 72);
-    popup.DescText = &SceneUi::Text("Desc", popup.Body(), "", {0, 40}, 48);
-    popup.BtnOk = &Widgets::Button("BtnOk", popup.Body(), {{0, -230}, {360, 140}}, SceneUi::ButtonColor);
+    popup.TitleText = &Widgets::Line("Title", popup.Body(), "", {0, 250}, 72, engine::Color::White(),
+            Widgets::WideLine);
+    popup.DescText = &Widgets::Line("Desc", popup.Body(), "", {0, 40}, 48, engine::Color::White(), Widgets::WideLine);
+    popup.BtnOk = &Widgets::Button("BtnOk", popup.Body(), {{0, -230}, {360, 140}}, Widgets::ButtonColor);
     return popup;
 }
 

@@ -1,15 +1,15 @@
 #include "foundation/ui/PopupConfirm.h"
 
 #include "foundation/ui/PopupTexts.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 PopupConfirm& PopupConfirm::Build(engine::Transform& parent) {
     PopupConfirm& popup = BuildFrame<PopupConfirm>(parent, "PopupConfirm");
-    popup.TitleText = &SceneUi::Text("Title", popup.Body(), "", {0, 250}, 72);
-    popup.DescText = &SceneUi::Text("Desc", popup.Body(), "", {0, 40}, 48);
-    popup.BtnOk = &Widgets::Button("BtnOk", popup.Body(), {{-190, -230}, {320, 140}}, SceneUi::ButtonColor);
-    popup.BtnCancel = &Widgets::Button("BtnCancel", popup.Body(), {{190, -230}, {320, 140}}, SceneUi::ButtonColor);
+    popup.TitleText = &Widgets::Line("Title", popup.Body(), "", {0, 250}, 72, engine::Color::White(),
+            Widgets::WideLine);
+    popup.DescText = &Widgets::Line("Desc", popup.Body(), "", {0, 40}, 48, engine::Color::White(), Widgets::WideLine);
+    popup.BtnOk = &Widgets::Button("BtnOk", popup.Body(), {{-190, -230}, {320, 140}}, Widgets::ButtonColor);
+    popup.BtnCancel = &Widgets::Button("BtnCancel", popup.Body(), {{190, -230}, {320, 140}}, Widgets::ButtonColor);
     return popup;
 }
 

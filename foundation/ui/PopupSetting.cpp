@@ -2,14 +2,13 @@
 
 #include "engine/ui/Label.h"
 #include "foundation/ui/PolicyPage.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
 
 PopupSetting& PopupSetting::Build(engine::Transform& parent) {
     PopupSetting& popup = BuildFrame<PopupSetting>(parent, "PopupSetting");
-    SceneUi::Text("Title", popup.Body(), "Settings", {0, 250}, 72).color = SceneUi::TitleInk;
-    popup.BtnPolicy = &Widgets::Button("BtnPolicy", popup.Body(), {{0, -150}, {420, 140}}, SceneUi::ButtonColor);
+    Widgets::Line("Title", popup.Body(), "Settings", {0, 250}, 72, Widgets::TitleInk, Widgets::WideLine);
+    popup.BtnPolicy = &Widgets::Button("BtnPolicy", popup.Body(), {{0, -150}, {420, 140}}, Widgets::ButtonColor);
     return popup;
 }
 

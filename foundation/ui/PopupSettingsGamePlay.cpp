@@ -11,7 +11,6 @@
 #include "foundation/ui/ButtonBinding.h"
 #include "foundation/ui/LoadingScreen.h"
 #include "foundation/ui/PolicyPage.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/SettingsPause.h"
 #include "foundation/ui/SettingsPopupLook.h"
@@ -34,18 +33,19 @@ PopupSettingsGamePlay& PopupSettingsGamePlay::Build(engine::Transform& parent) {
     view.showDuration = ViewSeconds;
     view.hideDuration = ViewSeconds;
     view.unscaledTime = true;
-    SceneUi::Backdrop("Dim", object.GetTransform(), SceneUi::OverlayDim);
+    Widgets::Backdrop("Dim", object.GetTransform(), Widgets::OverlayDim);
     engine::Transform& panel =
         Widgets::Picture("Panel", object.GetTransform(), {{}, Look::PanelSize}, Look::Panel).GetTransform();
     auto& popup = object.AddComponent<PopupSettingsGamePlay>();
-    SceneUi::Text("Title", panel, "Settings", Look::TitleAt, Look::TitleFont).color = Look::Ink;
+    Widgets::Line("Title", panel, "Settings", Look::TitleAt, Look::TitleFont, Look::Ink, Widgets::WideLine);
     popup.btnClose = &Widgets::Button("BtnClose", panel, Look::CloseBox, Look::Button, "X", Look::CloseFont);
     popup.btnSound = &Widgets::Switch("BtnSound", "Sound", panel, Look::Switches, -1);
     popup.btnMusic = &Widgets::Switch("BtnMusic", "Music", panel, Look::Switches, 0);
     popup.btnVibration = &Widgets::Switch("BtnVibration", "Vibration", panel, Look::Switches, 1);
     popup.btnHome = &Widgets::Button("BtnHome", panel, Look::HomeBox, Look::Button, "Home", Look::WideFont);
     popup.btnPolicy = &Widgets::Button("BtnPolicy", panel, Look::PolicyBox, Look::Button, "Privacy policy", Look::WideFont);
-    popup.versionText = &SceneUi::Text("Version", panel, "", Look::VersionAt, Look::VersionFont);
+    popup.versionText = &Widgets::Line("Version", panel, "", Look::VersionAt, Look::VersionFont, engine::Color::White(),
+            Widgets::WideLine);
     popup.onSoundSprite = {"sound_on"};
     popup.offSoundSprite = {"sound_off"};
     popup.onMusicSprite = {"music_on"};

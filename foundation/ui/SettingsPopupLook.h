@@ -2,15 +2,14 @@
 
 #include "engine/math/Color.h"
 #include "foundation/app/scenes/Widgets.h"
-#include "foundation/ui/SceneUi.h"
 
 // Where the in-game settings popup's pieces sit on its panel, their sizes and colours.
 struct SettingsPopupLook {
     using Box = Widgets::Box;
 
-    static constexpr engine::Color Panel = SceneUi::PanelColor;
-    static constexpr engine::Color Button = SceneUi::ButtonColor;
-    static constexpr engine::Color Ink = SceneUi::TitleInk;
+    static constexpr engine::Color Panel = Widgets::PanelColor;
+    static constexpr engine::Color Button = Widgets::ButtonColor;
+    static constexpr engine::Color Ink = Widgets::TitleInk;
 
     static constexpr engine::Vector2 PanelSize{860, 1100};
     static constexpr engine::Vector2 TitleAt{0, 450};

@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/save/DataManager.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/app/scenes/Widgets.h"
 
 namespace {
@@ -13,11 +12,11 @@ constexpr engine::Vector2 kSwitch{180, 180};
 }  // namespace
 
 ToggleSetting& ToggleSetting::Build(engine::Transform& parent, SettingEnum type) {
-    engine::RectTransform& rect = SceneUi::Rect("Toggle", parent, kSwitch);
+    engine::RectTransform& rect = Widgets::Rect("Toggle", parent, {{0, 0}, kSwitch});
     engine::GameObject& object = rect.GetGameObject();
     object.SetActive(false);
     object.AddComponent<engine::Toggle>();
-    SceneUi::Backdrop(BackgroundName, rect, SceneUi::PanelColor);
+    Widgets::Backdrop(BackgroundName, rect, Widgets::PanelColor);
     auto& setting = object.AddComponent<ToggleSetting>();
     setting.SettingType = type;
     setting.IconOn = &Widgets::Picture("IconOn", rect, {{}, kSwitch}, engine::Color::White()).GetGameObject();

@@ -3,7 +3,6 @@
 #include "engine/math/Color.h"
 #include "foundation/app/scenes/CounterWidgets.h"
 #include "foundation/app/scenes/Widgets.h"
-#include "foundation/ui/SceneUi.h"
 
 // Where the makeover's pieces sit on the 1080x1920 canvas, their sizes and colours.
 struct MakeoverLook {
@@ -27,7 +26,7 @@ struct MakeoverLook {
     static constexpr engine::Color Check{0.2f, 0.75f, 0.35f};
     static constexpr engine::Color Lock{0.2f, 0.1f, 0.25f, 0.75f};
     static constexpr engine::Color Text{0.25f, 0.1f, 0.25f};
-    static constexpr engine::Color Dim = SceneUi::OverlayDim;
+    static constexpr engine::Color Dim = Widgets::OverlayDim;
     static constexpr engine::Color Flash{1, 1, 1};
 
     // The doll: its normal anchor, the head close-up anchor and the lower one.

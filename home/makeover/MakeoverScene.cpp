@@ -4,8 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "foundation/app/ScreenshotController.h"
+#include "foundation/app/scenes/SceneWiring.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/save/CoinGroup.h"
-#include "foundation/ui/SceneUi.h"
 #include "home/makeover/DollScreenshot.h"
 #include "home/makeover/GamePlayUI.h"
 #include "home/makeover/InventoryGridAdapter.h"
@@ -42,8 +43,8 @@ void MakeoverScene::Build(engine::Engine& engine) {
     cameraObject.AddComponent<engine::Camera>().SetBackgroundColor(Look::Background);
 
     // Canvases, back to front.
-    engine::GameObject& screenCanvas = SceneUi::Canvas(engine, "MakeoverCanvas", Look::ScreenCanvasOrder);
-    engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", Look::PopupCanvasOrder);
+    engine::GameObject& screenCanvas = Widgets::Canvas(engine, "MakeoverCanvas", Look::ScreenCanvasOrder);
+    engine::GameObject& popupCanvas = Widgets::Canvas(engine, "PopupCanvas", Look::PopupCanvasOrder);
 
     // Screens: the stage with the doll, the buttons, the wardrobe panel.
     engine::Transform& screen = screenCanvas.GetTransform();
@@ -68,10 +69,7 @@ void MakeoverScene::Build(engine::Engine& engine) {
     for (const auto* own : {&photo.popup->hideButton, &photo.popup->screenShotBtn, &photo.popup->shareBtn}) {
         shots.listHideGO.emplace_back(&(*own)->GetGameObject());
     }
-    engine::GameObject& ui = engine.CreateObject("GamePlayUI");
-    ui.SetActive(false);
-    auto& makeover = ui.AddComponent<SelfCare::GamePlayUI>();
-    makeover.Wire({
+    SceneWiring::AddWired<SelfCare::GamePlayUI>(engine, "GamePlayUI", {
         .takePhotoBtn = buttons.photo,
         .homeBtn = buttons.home,
         .giftBtn = buttons.gift,
@@ -82,7 +80,6 @@ void MakeoverScene::Build(engine::Engine& engine) {
         .screenshotController = &shots,
         .dollScreenshot = photo.dollScreenshot,
     });
-    ui.SetActive(true);
 
-    SceneUi::EventSystem(engine);
+    Widgets::EventSystem(engine);
 }

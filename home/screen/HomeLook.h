@@ -3,7 +3,6 @@
 #include "engine/math/Color.h"
 #include "foundation/app/scenes/CounterWidgets.h"
 #include "foundation/app/scenes/Widgets.h"
-#include "foundation/ui/SceneUi.h"
 
 // Where the home's pieces sit on the 1080x1920 canvas, their sizes and colours.
 struct HomeLook {
@@ -24,8 +23,8 @@ struct HomeLook {
     static constexpr engine::Color Makeover{0.96f, 0.56f, 0.25f};
     static constexpr engine::Color Text{0.25f, 0.1f, 0.25f};
     static constexpr engine::Color Light{1, 1, 1};
-    static constexpr engine::Color Panel = SceneUi::PanelColor;
-    static constexpr engine::Color Dim = SceneUi::OverlayDim;
+    static constexpr engine::Color Panel = Widgets::PanelColor;
+    static constexpr engine::Color Dim = Widgets::OverlayDim;
     static constexpr engine::Color Coin{0.95f, 0.75f, 0.2f};
     static constexpr engine::Color Video{0.3f, 0.7f, 0.45f};
     static constexpr engine::Color Hand{1.0f, 0.85f, 0.7f};

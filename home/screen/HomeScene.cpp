@@ -4,7 +4,8 @@
 #include "battle/popups/AvatarBoard.h"
 #include "battle/progression/PopupSeriesPK.h"
 #include "engine/core/Engine.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/SceneWiring.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/ui/ButtonBinding.h"
 #include "home/makeover/MakeoverDoll.h"
 #include "home/screen/AvatarGroup.h"
@@ -23,18 +24,6 @@
 
 namespace {
 
-// A component wired after it is added: its object stays off until the fields are in, so its
-// creation hook sees them.
-template <typename T, typename Fields>
-T& Wired(engine::Engine& engine, const char* name, const Fields& fields) {
-    engine::GameObject& object = engine.CreateObject(name);
-    object.SetActive(false);
-    T& component = object.AddComponent<T>();
-    component.Wire(fields);
-    object.SetActive(true);
-    return component;
-}
-
 // The player's doll on the home, in the saved outfit.
 engine::Transform& HomeDoll(engine::Transform& screen) {
     SelfCare::MixAndMatchDollSelfCare& doll = SelfCare::MakeoverDoll::Make("HomeDoll", screen);
@@ -52,11 +41,11 @@ engine::Transform& HomeDoll(engine::Transform& screen) {
 
 void HomeScene::Build(engine::Engine& engine) {
     // Canvases, back to front.
-    engine::GameObject& homeCanvas = SceneUi::Canvas(engine, "HomeCanvas", HomeLook::HomeCanvasOrder);
+    engine::GameObject& homeCanvas = Widgets::Canvas(engine, "HomeCanvas", HomeLook::HomeCanvasOrder);
     engine::GameObject& makeoverTutorialCanvas =
-        SceneUi::Canvas(engine, "MakeoverTutorialCanvas", HomeLook::MakeoverTutorialCanvasOrder);
-    engine::GameObject& popupCanvas = SceneUi::Canvas(engine, "PopupCanvas", HomeLook::PopupCanvasOrder);
-    engine::GameObject& tutorialCanvas = SceneUi::Canvas(engine, "TutorialCanvas", HomeLook::TutorialCanvasOrder);
+        Widgets::Canvas(engine, "MakeoverTutorialCanvas", HomeLook::MakeoverTutorialCanvasOrder);
+    engine::GameObject& popupCanvas = Widgets::Canvas(engine, "PopupCanvas", HomeLook::PopupCanvasOrder);
+    engine::GameObject& tutorialCanvas = Widgets::Canvas(engine, "TutorialCanvas", HomeLook::TutorialCanvasOrder);
 
     // Screens: the home with its doll and upgrade panel, and the effect pools over it.
     const HomeScreenLayout home = HomeScreenLayout::Build(homeCanvas.GetTransform());
@@ -74,48 +63,47 @@ void HomeScene::Build(engine::Engine& engine) {
 
     // The controllers.
     seriesPicker.tutorial = static_cast<engine::Component*>(spotlights.tutorial);
-    auto& avatar = home.profileBtn->GetGameObject().AddComponent<AvatarGroup>();
-    avatar.profileBtn = home.profileBtn;
-    avatar.popupProfile = &profile;
-    Wired<HomeScreen::Upgrader>(engine, "Upgrader",
-                                HomeScreen::UpgraderFields{
-                                    .upgradeBodyPrice = upgrades.body.price,
-                                    .skinCarePrice = upgrades.face.price,
-                                    .upgradeBodyPercent = upgrades.body.percent,
-                                    .skinCarePercent = upgrades.face.percent,
-                                    .upgradeBodyLevel = upgrades.body.level,
-                                    .skinCareLevel = upgrades.face.level,
-                                    .upgradeBodyBtn = upgrades.body.coinButton,
-                                    .skinCareBtn = upgrades.face.coinButton,
-                                    .upgradeBodyAdsBtn = upgrades.body.videoButton,
-                                    .skinCareAdsBtn = upgrades.face.videoButton,
-                                    .skinCareGroupBtn = upgrades.face.group,
-                                    .upgradeBodyGroup = upgrades.body.group,
-                                    .skinCareChatPosition = upgrades.face.chat,
-                                    .bodyChatPosition = upgrades.body.chat,
-                                    .selfCareBtn = home.selfCareBtn,
-                                    .bodyPosition = upgrades.body.textOrigin,
-                                    .facePosition = upgrades.face.textOrigin,
-                                    .popupInfoUpgrade = &info,
-                                    .infoButton = upgrades.infoButton,
-                                    .selfCareEffectDoll = upgrades.effects,
-                                    .tutorialSelfCare = spotlights.tutorialSelfCare,
-                                });
-    auto& manager = Wired<MainManager>(engine, "MainManager",
-                                       MainManagerFields{
-                                           .playBtn = home.playBtn,
-                                           .duetBtn = home.duetBtn,
-                                           .competitionBtn = home.competitionBtn,
-                                           .selfCareBtn = home.selfCareBtn,
-                                           .taskBtn = home.taskBtn,
-                                           .questBtn = home.questBtn,
-                                           .shopBtn = home.shopBtn,
-                                           .selfCareGroup = home.selfCareGroup,
-                                           .cheat = home.cheat,
-                                           .popupSeriesPk = &seriesPicker,
-                                           .tutorial = spotlights.tutorial,
-                                           .tutorialSelfCare = spotlights.tutorialSelfCare,
-                                       });
+    home.profileBtn->GetGameObject().AddComponent<AvatarGroup>().Wire({
+        .profileBtn = home.profileBtn,
+        .popupProfile = &profile,
+    });
+    SceneWiring::AddWired<HomeScreen::Upgrader>(engine, "Upgrader", {
+        .upgradeBodyPrice = upgrades.body.price,
+        .skinCarePrice = upgrades.face.price,
+        .upgradeBodyPercent = upgrades.body.percent,
+        .skinCarePercent = upgrades.face.percent,
+        .upgradeBodyLevel = upgrades.body.level,
+        .skinCareLevel = upgrades.face.level,
+        .upgradeBodyBtn = upgrades.body.coinButton,
+        .skinCareBtn = upgrades.face.coinButton,
+        .upgradeBodyAdsBtn = upgrades.body.videoButton,
+        .skinCareAdsBtn = upgrades.face.videoButton,
+        .skinCareGroupBtn = upgrades.face.group,
+        .upgradeBodyGroup = upgrades.body.group,
+        .skinCareChatPosition = upgrades.face.chat,
+        .bodyChatPosition = upgrades.body.chat,
+        .selfCareBtn = home.selfCareBtn,
+        .bodyPosition = upgrades.body.textOrigin,
+        .facePosition = upgrades.face.textOrigin,
+        .popupInfoUpgrade = &info,
+        .infoButton = upgrades.infoButton,
+        .selfCareEffectDoll = upgrades.effects,
+        .tutorialSelfCare = spotlights.tutorialSelfCare,
+    });
+    auto& manager = SceneWiring::AddWired<MainManager>(engine, "MainManager", {
+        .playBtn = home.playBtn,
+        .duetBtn = home.duetBtn,
+        .competitionBtn = home.competitionBtn,
+        .selfCareBtn = home.selfCareBtn,
+        .taskBtn = home.taskBtn,
+        .questBtn = home.questBtn,
+        .shopBtn = home.shopBtn,
+        .selfCareGroup = home.selfCareGroup,
+        .cheat = home.cheat,
+        .popupSeriesPk = &seriesPicker,
+        .tutorial = spotlights.tutorial,
+        .tutorialSelfCare = spotlights.tutorialSelfCare,
+    });
 
     // Buttons the home leaves to the scene: the series picker and the modes still to come.
     ButtonBinding::Bind(engine::WeakRef<engine::Button>(home.competitionBtn), seriesPicker, &PopupSeriesPK::ShowWithTutorial);
@@ -123,5 +111,5 @@ void HomeScene::Build(engine::Engine& engine) {
         ButtonBinding::Bind(engine::WeakRef<engine::Button>(soon), manager, &MainManager::ComingSoon);
     }
 
-    SceneUi::EventSystem(engine);
+    Widgets::EventSystem(engine);
 }

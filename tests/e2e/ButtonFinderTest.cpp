@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "tests/e2e/route/ButtonFinder.h"
 #include "tests/e2e/route/GameRoute.h"
 #include "tests/e2e/route/RoutePlayer.h"
@@ -22,23 +22,24 @@ namespace {
 class ButtonFinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        canvas = &SceneUi::Canvas(engine, "Canvas").GetTransform();
-        popupCanvas = &SceneUi::Canvas(engine, "PopupCanvas", 10).GetTransform();
-        SceneUi::EventSystem(engine);
+        canvas = &Widgets::Canvas(engine, "Canvas").GetTransform();
+        popupCanvas = &Widgets::Canvas(engine, "PopupCanvas", 10).GetTransform();
+        Widgets::EventSystem(engine);
     }
     // A button with a caption, counting its clicks; centred at `position` on the canvas.
     engine::Button& AddButton(const std::string& name, const std::string& caption, engine::Vector2 position,
                               engine::Transform* parent = nullptr) {
-        engine::RectTransform& rect = SceneUi::Rect(name, parent ? *parent : *canvas, {300, 120});
+        engine::RectTransform& rect = Widgets::Rect(name, parent ? *parent : *canvas, {{0, 0}, {300, 120}});
         rect.SetAnchoredPosition(position);
         rect.GetGameObject().AddComponent<engine::Image>();
         auto& button = rect.GetGameObject().AddComponent<engine::Button>();
         button.AddListener([this, name] { clicks += name + ";"; });
-        if (!caption.empty()) SceneUi::Text("Label", rect, caption, {0, 0}, 36);
+        if (!caption.empty()) Widgets::Line("Label", rect, caption, {0, 0}, 36, engine::Color::White(),
+                Widgets::WideLine);
         return button;
     }
     engine::Image& Cover(engine::Transform& parent, engine::Vector2 position, engine::Vector2 size) {
-        engine::RectTransform& rect = SceneUi::Rect("Cover", parent, size);
+        engine::RectTransform& rect = Widgets::Rect("Cover", parent, {{0, 0}, size});
         rect.SetAnchoredPosition(position);
         return rect.GetGameObject().AddComponent<engine::Image>();
     }
@@ -83,7 +84,7 @@ TEST_F(ButtonFinderTest, WhatAPlayerCannotTapIsNotFound) {
     AddButton("Covered", "Covered", {0, -300});
     // A popup's panel lies over the whole of it, on a canvas drawn above.
     Cover(*popupCanvas, {0, -300}, {400, 200});
-    engine::GameObject& group = SceneUi::Rect("Group", *canvas, {1080, 1920}).GetGameObject();
+    engine::GameObject& group = Widgets::Rect("Group", *canvas, {{0, 0}, {1080, 1920}}).GetGameObject();
     AddButton("InGroup", "InGroup", {0, 600}, &group.GetTransform());
     group.SetActive(false);
 

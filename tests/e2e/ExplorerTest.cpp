@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/save/ResourcesManager.h"
 #include "foundation/save/VEvents.h"
-#include "foundation/ui/SceneUi.h"
 #include "tests/e2e/route/Explorer.h"
 #include "tests/e2e/route/RoutePlayer.h"
 
@@ -27,16 +27,16 @@ protected:
         engine::Log::SetEchoToStderr(false);
         engine::PlayerPrefs::UseMemory();
         VEvents::Reset();
-        canvas = &SceneUi::Canvas(engine, "Canvas").GetTransform();
-        SceneUi::EventSystem(engine);
+        canvas = &Widgets::Canvas(engine, "Canvas").GetTransform();
+        Widgets::EventSystem(engine);
     }
     engine::Button& AddButton(const std::string& caption, float y, std::function<void()> action) {
-        engine::RectTransform& rect = SceneUi::Rect(caption + "Button", *canvas, {300, 120});
+        engine::RectTransform& rect = Widgets::Rect(caption + "Button", *canvas, {{0, 0}, {300, 120}});
         rect.SetAnchoredPosition({0, y});
         rect.GetGameObject().AddComponent<engine::Image>();
         auto& button = rect.GetGameObject().AddComponent<engine::Button>();
         button.AddListener(std::move(action));
-        SceneUi::Text("Label", rect, caption, {0, 0}, 36);
+        Widgets::Line("Label", rect, caption, {0, 0}, 36, engine::Color::White(), Widgets::WideLine);
         return button;
     }
     int Explore(float minutes, std::uint64_t seed, std::string& printed) {

@@ -5,11 +5,11 @@
 #include "foundation/app/BeginLoading.h"
 #include "foundation/app/MainController.h"
 #include "foundation/app/SceneChanger.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/EventDispatcher.h"
 #include "foundation/ui/LoadingScreen.h"
 #include "foundation/ui/NotificationPopup.h"
-#include "foundation/ui/SceneUi.h"
 
 // Each persistent object keeps itself across scene loads when it is created; the loader comes last, as
 // it starts the loading scene at its creation.
@@ -26,10 +26,10 @@ BootScene::Built BootScene::Build(engine::Engine& engine) {
 
     LoadingScreen& overlay = LoadingScreen::Build(engine);
     assets.loadingScreen = &overlay;
-    engine::GameObject& toastCanvas = SceneUi::Canvas(engine, "NotificationCanvas", NotificationPopup::SortingOrder);
+    engine::GameObject& toastCanvas = Widgets::Canvas(engine, "NotificationCanvas", NotificationPopup::SortingOrder);
     NotificationPopup& toast = NotificationPopup::Build(toastCanvas.GetTransform());
-    engine::GameObject& splash = SceneUi::TitleCard(engine, "BootCanvas");
-    engine::GameObject& eventSystem = SceneUi::EventSystem(engine);
+    engine::GameObject& splash = Widgets::TitleCard(engine, "BootCanvas");
+    engine::GameObject& eventSystem = Widgets::EventSystem(engine);
 
     engine.CreateObject("BeginLoading").AddComponent<BeginLoading>();
     return {controller, console, assets, overlay, toast, splash, eventSystem};

@@ -2,17 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
-#include "foundation/ui/SceneUi.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/content/AssetsManager.h"
 #include "foundation/core/DelayCall.h"
 #include "foundation/ui/LoadingScreen.h"
 
 void PlaceholderScene::Build(engine::Engine& engine, const std::string& name) {
-    engine::GameObject& canvas = SceneUi::Canvas(engine, name + "Canvas");
-    SceneUi::Backdrop("Background", canvas.GetTransform(), {0.93f, 0.9f, 0.97f});
-    SceneUi::Text("SceneName", canvas.GetTransform(), name, {0, 0}, 96).color = {0.25f, 0.15f, 0.4f};
+    engine::GameObject& canvas = Widgets::Canvas(engine, name + "Canvas");
+    Widgets::Backdrop("Background", canvas.GetTransform(), {0.93f, 0.9f, 0.97f});
+    Widgets::Line("SceneName", canvas.GetTransform(), name, {0, 0}, 96, {0.25f, 0.15f, 0.4f}, Widgets::WideLine);
     canvas.AddComponent<PlaceholderScreen>();
-    SceneUi::EventSystem(engine);
+    Widgets::EventSystem(engine);
 }
 
 void PlaceholderScreen::Start() {

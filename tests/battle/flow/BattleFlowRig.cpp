@@ -6,15 +6,14 @@
 #include "battle/flow/ShoeTopic.h"
 #include "battle/flow/TargetTopic.h"
 #include "battle/flow/TopTopic.h"
-#include "battle/scenes/BattleUi.h"
 #include "battle/scenes/GameplayLook.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/MusicLibrary.h"
 #include "foundation/app/SoundLibrary.h"
+#include "foundation/app/scenes/Widgets.h"
 #include "foundation/core/EventDispatcher.h"
-#include "foundation/ui/SceneUi.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/events/EventLog.h"
 #include "platform/firebase/SimulatedFirebaseAnalytics.h"
@@ -139,11 +138,12 @@ void BattleFlowRig::Build() {
 
 void BattleFlowRig::BuildUI() {
     // The scene's own canvases, dimmer and settings button around the stand-in screens.
-    engine::GameObject& stageCanvas = SceneUi::Canvas(engine, "StageCanvas", GameplayLook::PanelCanvasOrder);
-    canvas = &SceneUi::Canvas(engine, "Canvas", GameplayLook::PopupCanvasOrder);
-    canvasBackground = &SceneUi::Backdrop("CanvasBackground", canvas->GetTransform(), GameplayLook::Dimmer).GetGameObject();
-    settingsButton = &BattleUi::Button("SettingsButton", stageCanvas.GetTransform(), "Settings",
-                                       GameplayLook::SmallButton, {}, GameplayLook::Quiet);
+    engine::GameObject& stageCanvas = Widgets::Canvas(engine, "StageCanvas", GameplayLook::PanelCanvasOrder);
+    canvas = &Widgets::Canvas(engine, "Canvas", GameplayLook::PopupCanvasOrder);
+    canvasBackground = &Widgets::Backdrop("CanvasBackground", canvas->GetTransform(),
+            GameplayLook::Dimmer).GetGameObject();
+    settingsButton = &Widgets::PaddedButton("SettingsButton", stageCanvas.GetTransform(),
+            {{}, GameplayLook::SmallButton}, GameplayLook::Quiet, "Settings");
     ui = &engine.CreateObject("GamePlayUI").AddComponent<GamePlayUI>();
     ui->Wire({
         .canvas = canvas,
