@@ -141,8 +141,7 @@ Stage BuildStage(engine::Engine& engine) {
     stage.level = &engine.CreateObject("GameLevelManager").AddComponent<GameLevelManager>();
     BuildTriggers(engine);
     stage.rival = &StageDollBuild::Build<DollPkOpponent>(engine, "Opponent", {kLaneX, 0, 0});
-    stage.player = &StageDollBuild::Build<DollPKController>(engine, "DollPlayer", {-kLaneX, 0, 0});
-    stage.player->oppenent = stage.rival;
+    stage.player = &StageDollBuild::Build<DollPKController>(engine, "DollPlayer", {-kLaneX, 0, 0}, stage.rival);
     stage.likeEmoji = &Sprite(engine, "LikeEmoji", {-kLaneX, 9.5f, 0}, {1.2f, 1.2f}, {1.0f, 0.4f, 0.55f},
                               &stage.player->GetTransform());
     stage.likeEmoji->SetActive(false);
