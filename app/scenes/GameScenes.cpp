@@ -19,8 +19,9 @@ void GameScenes::PersistentUi(engine::Engine& engine) {
     engine::GameObject& canvas = Widgets::Canvas(engine, "UIManager", UiSortingOrder);
     engine.DontDestroyOnLoad(canvas);
     auto& ui = canvas.AddComponent<UIManager>();
-    ui.canvas = canvas.GetComponent<engine::Canvas>();
-    ui.popupSettings = &PopupSettingsGamePlay::Build(canvas.GetTransform());
+    ui.Wire({.popupSettings = &PopupSettingsGamePlay::Build(canvas.GetTransform()),
+             .popupProfile = {},
+             .canvas = canvas.GetComponent<engine::Canvas>()});
 }
 
 void GameScenes::Register(engine::Engine& engine) {

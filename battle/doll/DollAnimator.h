@@ -11,11 +11,16 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "foundation/content/AnimationType.h"
 
+// What the scene wires into a doll's animator.
+struct DollAnimatorFields {
+    engine::WeakRef<engine::SkeletonAnimation> skeletonAnimation;
+};
+
 // The skeleton animations of a stage doll: one animation drawn from the group of each type, set on or
 // queued behind a track (track 0 the body). An attack's hit event plays the punch and lands the hit.
-class DollAnimator : public engine::Component {
+class DollAnimator : public engine::Component, public DollAnimatorFields {
 public:
-    engine::WeakRef<engine::SkeletonAnimation> skeletonAnimation;
+    void Wire(const DollAnimatorFields& fields) { static_cast<DollAnimatorFields&>(*this) = fields; }
 
     std::vector<std::string> danceAnims{"Dance/Dance1", "Dance/Dance2",  "Dance/Dance3",  "Dance/Dance4",
                                         "Dance/Dance6", "Dance/Dance7",  "Dance/Dance9",  "Dance/Dance10",

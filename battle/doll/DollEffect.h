@@ -4,11 +4,16 @@
 #include "engine/core/WeakRef.h"
 #include "engine/particles/ParticleSystem.h"
 
-// The particle effects of a stage doll.
-class DollEffect : public engine::Component {
-public:
+// What the scene wires into a doll's effects.
+struct DollEffectFields {
     engine::WeakRef<engine::ParticleSystem> fxSwitchOutFit;
     engine::WeakRef<engine::ParticleSystem> fxPose;
+};
+
+// The particle effects of a stage doll.
+class DollEffect : public engine::Component, public DollEffectFields {
+public:
+    void Wire(const DollEffectFields& fields) { static_cast<DollEffectFields&>(*this) = fields; }
 
     void SwitchOutFit() { PlayOrReport(fxSwitchOutFit, "outfit-change"); }
     void Pose() { PlayOrReport(fxPose, "pose"); }

@@ -4,11 +4,17 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 
+// What the scene wires into a doll's walk.
+struct DollMovementFields {
+    engine::WeakRef<engine::Transform> target;
+};
+
 // Walks a stage doll along the catwalk (the world's negative z) at its current speed, in units per
 // second of game time, while the component is enabled and walking is on.
-class DollMovement : public engine::Component {
+class DollMovement : public engine::Component, public DollMovementFields {
 public:
-    engine::WeakRef<engine::Transform> target;
+    void Wire(const DollMovementFields& fields) { static_cast<DollMovementFields&>(*this) = fields; }
+
     float _moveSpeed = 0.0f;
     float _freezeSpeed = 0.0f;
     float _currentSpeed = 0.0f;

@@ -13,11 +13,19 @@
 #include "engine/skeleton/Skin.h"
 #include "foundation/content/EquipmentType.h"
 
+// What the scene wires into a doll composer: one of the two renderers; the world renderer wins when both are.
+struct DollOutfitComposerFields {
+    engine::WeakRef<engine::SkeletonAnimation> skeletonAnimation;
+    engine::WeakRef<engine::SkeletonGraphic> skeletonGraphic;
+};
+
 // The common part of the doll composers: one skin name per clothing slot, composed after every change
 // into one runtime skin "character-combined" made of the body skin and the skins of the filled slots.
 // A later skin in the composition order wins where two skins cover the same skeleton slot.
-class DollOutfitComposer : public engine::Component {
+class DollOutfitComposer : public engine::Component, public DollOutfitComposerFields {
 public:
+    void Wire(const DollOutfitComposerFields& fields) { static_cast<DollOutfitComposerFields&>(*this) = fields; }
+
     // The displayed slot names a doll starts with, before the editor's values.
     struct Outfit {
         std::string clothes, pants, bag, hat, hair, glass, shoes, sock, necklace, dress, skirt;
@@ -28,9 +36,6 @@ public:
         necklaceSkin, dressSkin, skirtSkin;
     // None until start, then the catalogue's underwear.
     std::string underWareTop, underWareBot;
-    // One of the two is set by the scene; the world renderer wins when both are.
-    engine::WeakRef<engine::SkeletonAnimation> skeletonAnimation;
-    engine::WeakRef<engine::SkeletonGraphic> skeletonGraphic;
     std::optional<engine::Skin> characterSkin;
     std::string runtimeMaterial, runtimeAtlas;
 

@@ -21,25 +21,33 @@
 #include "foundation/content/EquipmentType.h"
 #include "foundation/content/TopicType.h"
 
-// The player's doll on the battle stage, the actor the battle talks to. It passes its set-up,
-// activation, freeze, unfreeze and stop on to the opponent's actor, so the battle mostly speaks to it alone.
-class DollPKController : public engine::Component, public IPlayerDoll {
-public:
-    engine::WeakRef<DollMovement> _dollMovement;
-    engine::WeakRef<DollAnimator> _dollAnimator;
-    engine::WeakRef<MixAndMatchDoll> _mixAndMatchDoll;
-    engine::WeakRef<EmojiGroup> _emojiGroup;
-    engine::WeakRef<DollEffect> _dollEffect;
+class DollPKController;
+
+// What the scene wires into a stage doll's actor.
+struct DollPKControllerFields {
     engine::WeakRef<engine::Label> playerName;
     engine::WeakRef<engine::GameObject> tagName;
     engine::WeakRef<engine::GameObject> crySide;
     engine::WeakRef<engine::GameObject> winLight;
     engine::WeakRef<engine::Transform> fxBodyPoint;
     engine::WeakRef<engine::Transform> fxFacePoint;
-    CurrentSet _currentSet;
     // The actor that receives the forwarded calls; set on the player's doll only.
     engine::WeakRef<DollPKController> oppenent;
+};
+
+// The player's doll on the battle stage, the actor the battle talks to. It passes its set-up,
+// activation, freeze, unfreeze and stop on to the opponent's actor, so the battle mostly speaks to it alone.
+class DollPKController : public engine::Component, public IPlayerDoll, public DollPKControllerFields {
+public:
+    engine::WeakRef<DollMovement> _dollMovement;
+    engine::WeakRef<DollAnimator> _dollAnimator;
+    engine::WeakRef<MixAndMatchDoll> _mixAndMatchDoll;
+    engine::WeakRef<EmojiGroup> _emojiGroup;
+    engine::WeakRef<DollEffect> _dollEffect;
+    CurrentSet _currentSet;
     engine::Vector3 oringinalScale = engine::Vector3::One();
+
+    void Wire(const DollPKControllerFields& fields) { static_cast<DollPKControllerFields&>(*this) = fields; }
 
     // The tears and the winner's light start hidden.
     void OnCreate() override;

@@ -7,12 +7,17 @@
 #include "engine/core/WeakRef.h"
 #include "foundation/content/EquipmentType.h"
 
-// A UI doll dressed in the saved outfit whenever its board is shown; the opponent's board varies
-// the look with random catalogue items and remembers what it drew.
-class AvatarBoard : public engine::Component {
-public:
+// What the scene wires into a doll's board.
+struct AvatarBoardFields {
     engine::WeakRef<SelfCare::MixAndMatchDollSelfCare> mixAndMatch;
     bool isPlayer = true;
+};
+
+// A UI doll dressed in the saved outfit whenever its board is shown; the opponent's board varies
+// the look with random catalogue items and remembers what it drew.
+class AvatarBoard : public engine::Component, public AvatarBoardFields {
+public:
+    void Wire(const AvatarBoardFields& fields) { static_cast<AvatarBoardFields&>(*this) = fields; }
 
     void OnEnable() override;
 

@@ -11,9 +11,15 @@
 #include "foundation/ui/BaseUI.h"
 
 
+// What the home wires into the series picker.
+struct PopupSeriesPKFields {
+    // The home's tutorial (an ISeriesTutorial), absent outside the home.
+    engine::WeakRef<engine::Component> tutorial;
+};
+
 // The PK series picker: the free series as cards that start a battle in one of the series' themes,
 // unlock it for stars, earn stars or try it once through a video. Reached through its static Instance.
-class PopupSeriesPK : public BaseUI {
+class PopupSeriesPK : public BaseUI, public PopupSeriesPKFields {
 public:
     static constexpr float PrebuildSeconds = 0.2f;
     static constexpr float HomeLoadDelay = 0.3f;
@@ -25,8 +31,8 @@ public:
     std::string spriteTab_on = "TabOn", spriteTab_off = "TabOff";
     engine::WeakRef<engine::Transform> freeContent;
     std::array<engine::WeakRef<engine::ParticleSystem>, 4> starFx;
-    // The home's tutorial (an ISeriesTutorial), absent outside the home.
-    engine::WeakRef<engine::Component> tutorial;
+
+    void Wire(const PopupSeriesPKFields& fields) { static_cast<PopupSeriesPKFields&>(*this) = fields; }
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/doll/DollPkOpponent.h"
 #include "battle/flow/BottomTopic.h"
@@ -85,15 +87,18 @@ engine::GameObject& Sprite(engine::Engine& engine, const std::string& name, cons
 // The buildings of every city, the current one shown by the city manager, and the sky.
 void BuildCity(engine::Engine& engine) {
     auto& city = engine.CreateObject("CityLoadManager").AddComponent<CityLoadManager>();
-    city.skyPoint = &Point(engine, "SkyPoint", {0, 12, -80});
+    engine::Transform& sky = Point(engine, "SkyPoint", {0, 12, -80});
+    std::vector<engine::WeakRef<CityBuilding>> buildings;
     for (const auto& member : EnumInfo<CityType>::members) {
         const std::string name = "City" + std::string(member.name);
         engine::GameObject& holder = engine.CreateObject(name);
         auto& building = holder.AddComponent<CityBuilding>();
-        building.type = member.value;
-        building.prefab = &Sprite(engine, name + "Building", L::BuildingAt, L::BuildingSize, {0.55f, 0.6f, 0.8f}, &holder.GetTransform());
-        city.cityBuildings.emplace_back(&building);
+        building.Wire({.type = member.value,
+                       .prefab = &Sprite(engine, name + "Building", L::BuildingAt, L::BuildingSize, {0.55f, 0.6f, 0.8f},
+                                         &holder.GetTransform())});
+        buildings.emplace_back(&building);
     }
+    city.Wire({.skyPoint = &sky, .cityBuildings = std::move(buildings)});
     Sprite(engine, "Catwalk", L::CatwalkAt, L::CatwalkSize, {0.95f, 0.85f, 0.9f});
 }
 
@@ -141,8 +146,7 @@ Stage BuildStage(engine::Engine& engine) {
     stage.level = &engine.CreateObject("GameLevelManager").AddComponent<GameLevelManager>();
     BuildTriggers(engine);
     stage.rival = &StageDollBuild::Build<DollPkOpponent>(engine, "Opponent", {kLaneX, 0, 0});
-    stage.player = &StageDollBuild::Build<DollPKController>(engine, "DollPlayer", {-kLaneX, 0, 0});
-    stage.player->oppenent = stage.rival;
+    stage.player = &StageDollBuild::Build<DollPKController>(engine, "DollPlayer", {-kLaneX, 0, 0}, stage.rival);
     stage.likeEmoji = &Sprite(engine, "LikeEmoji", {-kLaneX, 9.5f, 0}, {1.2f, 1.2f}, {1.0f, 0.4f, 0.55f},
                               &stage.player->GetTransform());
     stage.likeEmoji->SetActive(false);

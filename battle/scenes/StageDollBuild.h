@@ -15,15 +15,17 @@ class StageDollBuild {
 public:
     static constexpr const char* SkeletonPath = "Skeleton/DollSkeleton";
 
+    // The opponent, given for the player's doll only, receives the forwarded calls.
     template <typename Actor>
-    static Actor& Build(engine::Engine& engine, const std::string& name, const engine::Vector3& position) {
+    static Actor& Build(engine::Engine& engine, const std::string& name, const engine::Vector3& position,
+                        DollPKController* opponent = nullptr) {
         engine::GameObject& object = Parts(engine, name, position);
         auto& actor = object.AddComponent<Actor>();
-        Wire(actor);
+        Wire(actor, opponent);
         return actor;
     }
 
 private:
     static engine::GameObject& Parts(engine::Engine& engine, const std::string& name, const engine::Vector3& position);
-    static void Wire(DollPKController& actor);
+    static void Wire(DollPKController& actor, DollPKController* opponent);
 };

@@ -7,13 +7,18 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WeakRef.h"
 
+// What the scene wires into the city stage.
+struct CityLoadManagerFields {
+    engine::WeakRef<engine::Transform> skyPoint;
+    std::vector<engine::WeakRef<CityBuilding>> cityBuildings;
+};
+
 // The city stage: the building of the player's current city and one random sky environment.
-class CityLoadManager : public engine::Component {
+class CityLoadManager : public engine::Component, public CityLoadManagerFields {
 public:
     static constexpr float EnvironmentScale = 1.5f;
 
-    engine::WeakRef<engine::Transform> skyPoint;
-    std::vector<engine::WeakRef<CityBuilding>> cityBuildings;
+    void Wire(const CityLoadManagerFields& fields) { static_cast<CityLoadManagerFields&>(*this) = fields; }
 
     void Start() override;
 

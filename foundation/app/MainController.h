@@ -8,10 +8,16 @@
 #include "engine/core/WeakRef.h"
 #include "foundation/app/IAdBridgeHolder.h"
 
+// What the scene wires into the start-up object.
+struct MainControllerFields {
+    // The in-game debug console's object; may be unset.
+    engine::WeakRef<engine::GameObject> _inGameDebugObj;
+};
+
 // The persistent start-up object: frame and screen settings, the analytics module's start, the
 // in-game console switch, and once the remote configuration is done the game's ad bridge and the
 // remote values the game reads at start-up.
-class MainController : public engine::Component, public IAdBridgeHolder {
+class MainController : public engine::Component, public IAdBridgeHolder, public MainControllerFields {
 public:
     static constexpr int TargetFrameRate = 60;
     static constexpr float DelayInitPluginSeconds = 1.0f;
@@ -21,8 +27,8 @@ public:
     // The kept instance; none before the boot scene made one.
     static MainController* Instance() { return instance.Get(); }
 
-    // The in-game debug console's object; may be unset.
-    engine::WeakRef<engine::GameObject> _inGameDebugObj;
+    void Wire(const MainControllerFields& fields) { static_cast<MainControllerFields&>(*this) = fields; }
+
     // The PK day from which the battle picker's formal hair option costs a rewarded video.
     int LevelShowVideoAdBattle = -1;
 

@@ -14,11 +14,16 @@
 #include "engine/core/WeakRef.h"
 #include "engine/render/Texture2D.h"
 
+// What the scene wires into the photographer.
+struct ScreenshotControllerFields {
+    std::vector<engine::WeakRef<engine::GameObject>> listHideGO;
+};
+
 // Photographs the main camera into a PNG in the temporary cache folder, saves the last photo to the
 // gallery and hands it to the share sheet; the listed objects are hidden while a photo is taken or shared.
 // The picture is captured in the frame that asks; its PNG is encoded off the frame and written on a
 // later one (the next, headless), and only then does the photo's completion run.
-class ScreenshotController : public engine::Component {
+class ScreenshotController : public engine::Component, public ScreenshotControllerFields {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -27,7 +32,8 @@ public:
     static constexpr const char* ShareSubject = "Vestique";
     static constexpr const char* SavedToast = "Screenshot saved!";
 
-    std::vector<engine::WeakRef<engine::GameObject>> listHideGO;
+    void Wire(const ScreenshotControllerFields& fields) { static_cast<ScreenshotControllerFields&>(*this) = fields; }
+
     // The local time that names the files.
     Clock clock = [] { return std::chrono::system_clock::now(); };
 

@@ -7,9 +7,15 @@
 
 namespace SelfCare {
 
+// What the scene wires into the makeover doll's framing.
+struct DollZoomersFields {
+    engine::WeakRef<engine::Transform> target;
+    engine::WeakRef<engine::Transform> topPoint, bottomPoint, parent;
+};
+
 // Frames the makeover doll: the whole body at its default place, or a head close-up under the top
 // anchor, each reached by a short linear move and scale.
-class DollZoomers : public engine::Component {
+class DollZoomers : public engine::Component, public DollZoomersFields {
 public:
     static constexpr float TabletShrink = 0.7f;
     static constexpr float ZoomFactor = 1.8f;
@@ -18,8 +24,7 @@ public:
     static constexpr float SetDefaultDelay = 0.5f;
     static constexpr float SetDefaultMove = 0.05f;
 
-    engine::WeakRef<engine::Transform> target;
-    engine::WeakRef<engine::Transform> topPoint, bottomPoint, parent;
+    void Wire(const DollZoomersFields& fields) { static_cast<DollZoomersFields&>(*this) = fields; }
 
     // Records the default framing from the scale adjuster's factor, so the adjuster starts first.
     void Start() override;

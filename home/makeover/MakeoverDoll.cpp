@@ -33,7 +33,7 @@ MixAndMatchDollSelfCare& MakeoverDoll::Make(const std::string& name, engine::Tra
     graphic.startingAnimation = IdleAnimation;
     graphic.Initialize(SkeletonPath);
     auto& doll = rect.GetGameObject().AddComponent<MixAndMatchDollSelfCare>();
-    doll.skeletonGraphic = &graphic;
+    doll.Wire({.skeletonAnimation = {}, .skeletonGraphic = &graphic});
     return doll;
 }
 
@@ -48,20 +48,16 @@ MakeoverDoll::Parts MakeoverDoll::Build(engine::Transform& canvas) {
     engine::GameObject& dollObject = parts.doll->GetGameObject();
     parts.adjuster = &dollObject.AddComponent<DollScaleAdjuster>();
     parts.zoomers = &engine.CreateObject("DollZoomers").AddComponent<DollZoomers>();
-    parts.zoomers->target = &dollObject.GetTransform();
-    parts.zoomers->parent = &home;
-    parts.zoomers->topPoint = &top;
-    parts.zoomers->bottomPoint = &bottom;
+    parts.zoomers->Wire({.target = &dollObject.GetTransform(), .topPoint = &top, .bottomPoint = &bottom, .parent = &home});
     engine::RectTransform& fx = Widgets::Rect("DollEffectUI", canvas, {{0, 180}, {10, 10}});
     parts.effects = &fx.GetGameObject().AddComponent<DollEffectUI>();
-    parts.effects->fxSwitchOutFit = &Effect("FxSwitchOutFit", fx);
-    parts.effects->fxPose = &Effect("FxPose", fx);
-    SelfCareDollController& controller = *parts.controller;
-    controller.mixAndMatchDoll = parts.doll;
-    controller.skeletonAnimation = dollObject.GetComponent<engine::SkeletonGraphic>();
-    controller.idleAnim = IdleAnimation;
-    controller.dollZoomers = parts.zoomers;
-    controller.dollEffectUI = parts.effects;
+    engine::UIParticle& fxSwitchOutFit = Effect("FxSwitchOutFit", fx);
+    parts.effects->Wire({.fxSwitchOutFit = &fxSwitchOutFit, .fxPose = &Effect("FxPose", fx)});
+    parts.controller->Wire({.mixAndMatchDoll = parts.doll,
+                            .dollEffectUI = parts.effects,
+                            .dollZoomers = parts.zoomers,
+                            .skeletonAnimation = dollObject.GetComponent<engine::SkeletonGraphic>(),
+                            .idleAnim = IdleAnimation});
     return parts;
 }
 

@@ -1,5 +1,8 @@
 #include "home/makeover/MakeoverScene.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -61,14 +64,16 @@ void MakeoverScene::Build(engine::Engine& engine) {
     // The controllers.
     for (SelfCare::InventoryGridAdapter* grid : inventory.grids) doll.controller->gridAdapters.emplace_back(grid);
     auto& shots = engine.CreateObject("ScreenshotController").AddComponent<ScreenshotController>();
-    for (engine::Button* hidden : {buttons.home, buttons.gift, buttons.photo, buttons.reset}) {
-        shots.listHideGO.emplace_back(&hidden->GetGameObject());
+    std::vector<engine::WeakRef<engine::GameObject>> hidden;
+    for (engine::Button* button : {buttons.home, buttons.gift, buttons.photo, buttons.reset}) {
+        hidden.emplace_back(&button->GetGameObject());
     }
-    shots.listHideGO.emplace_back(&coins.GetGameObject());
+    hidden.emplace_back(&coins.GetGameObject());
     // The post is photographed without the photo popup's own buttons.
     for (const auto* own : {&photo.popup->hideButton, &photo.popup->screenShotBtn, &photo.popup->shareBtn}) {
-        shots.listHideGO.emplace_back(&(*own)->GetGameObject());
+        hidden.emplace_back(&(*own)->GetGameObject());
     }
+    shots.Wire({.listHideGO = std::move(hidden)});
     SceneWiring::AddWired<SelfCare::GamePlayUI>(engine, "GamePlayUI", {
         .takePhotoBtn = buttons.photo,
         .homeBtn = buttons.home,

@@ -16,27 +16,33 @@ class DollEffectUI;
 class DollZoomers;
 class InventoryGridAdapter;
 
+// What the scene wires into the makeover doll's controller; the wardrobe's grids join it once built.
+struct SelfCareDollControllerFields {
+    engine::WeakRef<MixAndMatchDollSelfCare> mixAndMatchDoll;
+    engine::WeakRef<DollEffectUI> dollEffectUI;
+    engine::WeakRef<DollZoomers> dollZoomers;
+    engine::WeakRef<engine::SkeletonGraphic> skeletonAnimation;
+    std::string idleAnim = "Gameplay/Idle";
+};
+
 // The makeover scene's doll controller, which the wardrobe cells, the pose and fight cards and the
 // makeover screen all talk to: the try-on map (what each slot shows now, apart from the saved outfit),
 // dressing again from the saved outfit, the grids' refresh, the framing per slot and one-shot
 // animations that fall back to idle.
-class SelfCareDollController : public engine::Component {
+class SelfCareDollController : public engine::Component, public SelfCareDollControllerFields {
 public:
     using TryOnMap = std::map<EquipmentType, std::string>;
 
     static SelfCareDollController* Instance() { return instance_.Get(); }
+
+    void Wire(const SelfCareDollControllerFields& fields) { static_cast<SelfCareDollControllerFields&>(*this) = fields; }
     // The running controller's doll effects, or null when either is gone.
     static DollEffectUI* Effects() {
         SelfCareDollController* controller = Instance();
         return controller ? controller->dollEffectUI.Get() : nullptr;
     }
 
-    engine::WeakRef<MixAndMatchDollSelfCare> mixAndMatchDoll;
-    engine::WeakRef<DollEffectUI> dollEffectUI;
     std::vector<engine::WeakRef<InventoryGridAdapter>> gridAdapters;
-    engine::WeakRef<DollZoomers> dollZoomers;
-    engine::WeakRef<engine::SkeletonGraphic> skeletonAnimation;
-    std::string idleAnim = "Gameplay/Idle";
     // Published by the scale adjuster when it starts.
     float offset = 0.0f;
 

@@ -32,7 +32,7 @@ engine::Transform& HomeDoll(engine::Transform& screen) {
     rect.SetAnchoredPosition(HomeLook::DollBox.position);
     engine::GameObject& object = doll.GetGameObject();
     object.SetActive(false);
-    object.AddComponent<AvatarBoard>().mixAndMatch = &doll;
+    object.AddComponent<AvatarBoard>().Wire({.mixAndMatch = &doll, .isPlayer = true});
     object.SetActive(true);
     return rect;
 }
@@ -62,7 +62,7 @@ void HomeScene::Build(engine::Engine& engine) {
     const TutorialLayout spotlights = TutorialLayout::Build(tutorialCanvas.GetTransform(), makeoverTutorialCanvas.GetTransform());
 
     // The controllers.
-    seriesPicker.tutorial = static_cast<engine::Component*>(spotlights.tutorial);
+    seriesPicker.Wire({.tutorial = static_cast<engine::Component*>(spotlights.tutorial)});
     home.profileBtn->GetGameObject().AddComponent<AvatarGroup>().Wire({
         .profileBtn = home.profileBtn,
         .popupProfile = &profile,

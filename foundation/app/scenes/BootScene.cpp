@@ -18,7 +18,7 @@ BootScene::Built BootScene::Build(engine::Engine& engine) {
     auto& controller = main.AddComponent<MainController>();
     engine::GameObject& console = engine.CreateObject("IngameDebugConsole", &main.GetTransform());
     console.SetActive(false);
-    controller._inGameDebugObj = &console;
+    controller.Wire({._inGameDebugObj = &console});
     engine.CreateObject("SceneChanger").AddComponent<SceneChanger>();
     engine.CreateObject("EventDispatcher").AddComponent<EventDispatcher>();
     engine.CreateObject("AudioManager").AddComponent<AudioManager>();
